@@ -1,0 +1,13 @@
+#include "techniques/elementary/elementary.h"
+#include "techniques/families.h"
+
+namespace qelvani {
+
+std::vector<Module> elementaryModules() {
+  using namespace elementary;
+  return {
+      {"程序14", findLockedCandidates},
+  };
+}
+
+}  // namespace qelvani

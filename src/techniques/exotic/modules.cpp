@@ -1,0 +1,7 @@
+#include "techniques/families.h"
+
+namespace qelvani {
+
+std::vector<Module> exoticModules() { return {}; }
+
+}  // namespace qelvani
