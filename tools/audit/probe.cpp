@@ -60,18 +60,6 @@ std::string variantName(const Probe& probe, const Finding& finding, const Part& 
               " /"));
 }
 
-Step teachToEnd(Solve& solve, const std::function<Step()>& walk) {
-  while (true) {
-    prepareStep(solve);
-    std::optional<Step> step = builtInStep(solve);
-    if (!step) step = walk();
-    if (std::holds_alternative<Completion>(*step) || std::holds_alternative<Contradiction>(*step) ||
-        std::holds_alternative<EndOfList>(*step)) {
-      return std::move(*step);
-    }
-  }
-}
-
 void forEachWalk(const Position& position, TechniqueList list, bool firstOnly,
                  const std::function<void(const Solve&)>& visit) {
   Solve solve = position.start();

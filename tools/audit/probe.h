@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "common/position.h"
-#include "teaching/step.h"
+#include "common/whole_solve.h"
 
 namespace qelvani::tools {
 
@@ -35,8 +35,6 @@ std::optional<std::string> faultOf(const Board& before, const ProbeResult& resul
 // "Chinese / English": what tells one part's variant of a technique from the others.
 std::string variantName(const Probe& probe, const Finding& finding, const Part& part);
 
-// Teaches until the puzzle ends, and returns that last step. `walk` stands in for each list walk.
-Step teachToEnd(Solve& solve, const std::function<Step()>& walk);
 // Shows `visit` the solve before each list walk, or only before the first.
 void forEachWalk(const Position& position, TechniqueList list, bool firstOnly,
                  const std::function<void(const Solve&)>& visit);
