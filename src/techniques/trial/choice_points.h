@@ -11,8 +11,6 @@ struct ChoicePoint {
   Digit digit;
   House house;
   std::array<Cell, 2> cells;
-
-  bool operator==(const ChoicePoint&) const = default;
 };
 
 inline constexpr int kMaxLevels = 8;

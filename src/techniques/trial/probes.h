@@ -9,8 +9,6 @@ namespace qelvani::trial {
 struct ProbeResult {
   bool solved = false;
   int removals = 0;
-
-  bool operator==(const ProbeResult&) const = default;
 };
 
 // Tries the digits that have two or three places in a row until one place is removed, and then
