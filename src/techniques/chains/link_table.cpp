@@ -40,6 +40,14 @@ StrongLink StaticLinks::from(Cell cell, HouseKind kind, Digit digit) const {
   return isOnSecondSide(nodes, cell) ? StrongLink{link.near.reversed(), link.far.reversed()} : link;
 }
 
+StrongLink StaticLinks::bentFrom(Cell cell, HouseKind lineKind, Digit digit) const {
+  const Layout& nodes = layout(cell, HouseKind::kBox, digit);
+  const Node& along = lineKind == HouseKind::kRow ? nodes.first : nodes.second;
+  const Cell armAcross = (lineKind == HouseKind::kRow ? nodes.second : nodes.first).first();
+  if (cell == armAcross) return {{{cell}, along.reach}, along};
+  return {cell == along.first() ? along : along.reversed(), {{armAcross}, Reach::kRowOrColumn}};
+}
+
 StrongLink DynamicLinks::from(Cell cell, HouseKind kind, Digit digit) const {
   const Layout& nodes = layout(cell, kind, digit);
   StrongLink link = nodes.from(cell);

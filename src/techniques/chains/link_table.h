@@ -52,6 +52,9 @@ class StaticLinks : public LinkTable {
   // The link from a linked cell that lies on no bent link. Both nodes run in board order if the
   // cell is on the link's first side, and backwards otherwise.
   StrongLink from(Cell cell, HouseKind kind, Digit digit) const;
+  // The bent link through a cell, entered there along a row or a column. The near node is what lies
+  // on that line.
+  StrongLink bentFrom(Cell cell, HouseKind lineKind, Digit digit) const;
 
  private:
   StaticLinks(const Board& board, int maxPlaces) : LinkTable(board, maxPlaces, Corners::kLinked) {}
