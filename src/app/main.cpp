@@ -14,7 +14,8 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName("Qelvani");
   qelvani::applyLook();
   try {
-    qelvani::MainWindow window(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "data");
+    qelvani::MainWindow window(std::filesystem::read_symlink("/proc/self/exe").parent_path() /
+                               "data");
     window.show();
     return QApplication::exec();
   } catch (const qelvani::TableError& error) {

@@ -77,8 +77,9 @@ void hideSquares(BoardView& view, CellSet cells, DigitSet digits) {
 }
 
 void showSquares(BoardView& view, CellSet cells, DigitSet digits, Style style) {
-  forEachSquare(view, cells, digits,
-                [&](Square& square, Digit digit) { square = {true, digit.value(), style}; });
+  forEachSquare(view, cells, digits, [&](Square& square, Digit digit) {
+    square = {true, digit.value(), style};
+  });
 }
 
 void styleSquares(BoardView& view, CellSet cells, DigitSet digits, Style style) {

@@ -12,7 +12,8 @@ namespace {
 CellSet exocetFrame(const Explanation& explanation) {
   if (explanation.row.module != "程序081") return {};
   const Part& last = explanation.finding.parts.back();
-  return kCells.where([&](Cell cell) { return last.marks[cell].colourClass == ColourClass::kFirst; });
+  return kCells.where(
+      [&](Cell cell) { return last.marks[cell].colourClass == ColourClass::kFirst; });
 }
 
 void setLegendTexts(Legend& legend, const std::string& text) {

@@ -24,7 +24,7 @@ inline constexpr Colour kLightBlue{0, 255, 255};
 inline constexpr Colour kLightGreen{128, 255, 128};
 inline constexpr Colour kYellow{255, 255, 0};
 inline constexpr Colour kOrange{255, 128, 64};
-inline constexpr Colour kAmber{255, 128, 0};
+inline constexpr Colour kDeepOrange{255, 128, 0};
 inline constexpr Colour kRed{255, 0, 0};
 inline constexpr Colour kDarkRed{128, 0, 0};
 inline constexpr Colour kMaroon{128, 0, 64};
@@ -52,7 +52,7 @@ inline constexpr Style kStruckStyle{kOrange, kYellow};
 inline constexpr Style kCauseStyle{kBlue, kLightBlue};
 inline constexpr Style kPatternStyle{kRed, kPink};
 inline constexpr Style kSingledOutStyle{kDarkPurple, kViolet};
-inline constexpr Style kBivalueStyle{kMaroon, kAmber};
+inline constexpr Style kBivalueStyle{kMaroon, kDeepOrange};
 inline constexpr Style kRouteStyle{kRed, kWhite};
 inline constexpr Style kHintedStyle{kMagenta, kLightBlue};
 

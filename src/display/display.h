@@ -165,8 +165,9 @@ class Buttons {
 
  private:
   using enum Button;
-  std::set<Button> enabled_ = {kInstructions, kInput,      kExit,            kRestart,         kSavePaste,
-                               kBrowse,       kChooseBank, kOrderTechniques, kChooseTechniques};
+  std::set<Button> enabled_ = {kInstructions, kInput,           kExit,
+                               kRestart,      kSavePaste,       kBrowse,
+                               kChooseBank,   kOrderTechniques, kChooseTechniques};
 };
 
 struct Display {

@@ -32,7 +32,8 @@ struct Explanation {
 
   DisplayKind kind() const { return DisplayKind(row); }
   bool canBeBrokenDown() const {
-    return finding.trial || finding.overlay || (finding.parts.size() > 1 && kind().allowsBreakdown());
+    return finding.trial || finding.overlay ||
+           (finding.parts.size() > 1 && kind().allowsBreakdown());
   }
 };
 

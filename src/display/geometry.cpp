@@ -5,7 +5,8 @@
 namespace qelvani {
 
 Point cornerOf(Cell cell) {
-  return {kBoardOrigin + (cell.column() - 1) * kCellSize, kBoardOrigin + (cell.row() - 1) * kCellSize};
+  return {kBoardOrigin + (cell.column() - 1) * kCellSize,
+          kBoardOrigin + (cell.row() - 1) * kCellSize};
 }
 
 Point cornerOf(Candidate square) {
@@ -34,7 +35,8 @@ std::vector<Leg> legsOf(Link link) {
 
   if (from == to) return {};
   if (down == 0) {
-    return {rightward ? horizontal(from.x + 26, from.y + 9, 30) : horizontal(to.x + 26, to.y + 17, 30)};
+    return {rightward ? horizontal(from.x + 26, from.y + 9, 30)
+                      : horizontal(to.x + 26, to.y + 17, 30)};
   }
   if (across == 0) {
     return {downward ? vertical(from.x + 17, from.y + 26, 30) : vertical(to.x + 9, to.y + 26, 30)};

@@ -14,11 +14,12 @@ struct Notice {
   Colour ink;
 };
 
-constexpr Notice kHarderNotice{" 这题有点麻烦，正学习用更高级的技巧解", "题，时间会长一些，请耐心再等会......",
-                               kDarkRed};
-constexpr Notice kBruteForceNotice{"  这是一个骨灰级数独题，用暴力技巧", "解解试试，解题时间可能会长点......",
-                                   kPurple};
-constexpr Notice kLastResortNotice{"   这是哪儿找到到这个数独题，真还", "不好题，用顶级暴力再试试看......", kRed};
+constexpr Notice kHarderNotice{" 这题有点麻烦，正学习用更高级的技巧解",
+                               "题，时间会长一些，请耐心再等会......", kDarkRed};
+constexpr Notice kBruteForceNotice{"  这是一个骨灰级数独题，用暴力技巧",
+                                   "解解试试，解题时间可能会长点......", kPurple};
+constexpr Notice kLastResortNotice{"   这是哪儿找到到这个数独题，真还",
+                                   "不好题，用顶级暴力再试试看......", kRed};
 constexpr Picture kStoneForest{"img16恩施-棱布垭石林1.jpg", "恩施——棱布垭石林"};
 
 // The long searches have a picture of their own. Without a notice, the dialog keeps its text.
@@ -51,11 +52,13 @@ std::string nameOf(Cell cell) { return fmt::format("r{}c{}", cell.row(), cell.co
 }  // namespace
 
 void announceRow(Display& display, const TechniqueRow& row, int rowCount) {
-  display.technique = {row.level + "：", row.name, fmt::format("{:3}。{}", row.order, row.englishName)};
+  display.technique = {row.level + "：", row.name,
+                       fmt::format("{:3}。{}", row.order, row.englishName)};
 
   Message& message = display.message;
   const auto scenery = std::ranges::find_if(kSceneries, [&](const Scenery& each) {
-    return each.module == row.module && each.firstArgument.value_or(row.firstArgument) == row.firstArgument;
+    return each.module == row.module &&
+           each.firstArgument.value_or(row.firstArgument) == row.firstArgument;
   });
   if (scenery == kSceneries.end()) {
     message.show("  正在用各种技巧一一试解,请稍等片刻......",
@@ -82,7 +85,8 @@ void announceCompletion(Display& display, Colour ink) {
 }
 
 void announceContradiction(Display& display) {
-  display.message.show(" 程序错误，请检查数独题输入是否", "   有错，可改变程序排序再试试看。", kPurple);
+  display.message.show(" 程序错误，请检查数独题输入是否", "   有错，可改变程序排序再试试看。",
+                       kPurple);
   display.picture.set(pictures::kFailed);
 }
 
@@ -94,8 +98,8 @@ void announceEndOfList(Display& display) {
 
 void announceWrongDigit(Display& display, WrongDigit wrong) {
   const auto [cell, digit] = wrong.entered;
-  display.correction.show(fmt::format("{}行{}列{}输入错误，正确应该是{}。 ", cell.row(), cell.column(),
-                                      digit.value(), wrong.right.value()),
+  display.correction.show(fmt::format("{}行{}列{}输入错误，正确应该是{}。 ", cell.row(),
+                                      cell.column(), digit.value(), wrong.right.value()),
                           "请选择直接改正，还是退出重新开始。", kRose);
   display.board[cell].style.ink = kRose;
 }
@@ -121,7 +125,8 @@ void warnOfWrongStrike(Message& message, const TechniqueRow& row) {
   if (row.module == "程序096" || row.module == "程序097") {
     message.show("   题本也可能是多解题，可继续解题，", " 试试另一种解法。", kRose);
   } else {
-    message.show("错误提示：白字红色底是错误摒除数，可关", "闭本程序,再试试看。也有可能是多解题。", kRose);
+    message.show("错误提示：白字红色底是错误摒除数，可关", "闭本程序,再试试看。也有可能是多解题。",
+                 kRose);
   }
 }
 

@@ -36,7 +36,8 @@ void explainHiddenSingle(Display& display, const Board& trialBoard, const Single
     if (const CellSet holders = trialBoard.placements(single.digit) & outside; holders.any()) {
       inkValues(display.board, holders.first(), kBlue);
     } else {
-      styleSquares(display.board, trialBoard.places(single.digit) & outside, single.digit, kCauseStyle);
+      styleSquares(display.board, trialBoard.places(single.digit) & outside, single.digit,
+                   kCauseStyle);
     }
   }
 
@@ -60,7 +61,8 @@ void concludeTrial(Display& display, const Board& board, const Finding& finding)
 
 }  // namespace
 
-bool playTrialMove(Display& display, TrialReplay& replay, const Board& board, const Finding& finding) {
+bool playTrialMove(Display& display, TrialReplay& replay, const Board& board,
+                   const Finding& finding) {
   paintTrialBoard(display.board, replay.board(), finding);
   const TrialReplay::Move move = replay.next();
   std::visit(Overloaded{
@@ -71,7 +73,8 @@ bool playTrialMove(Display& display, TrialReplay& replay, const Board& board, co
                  [&](const Propagation& propagation) { paintPropagation(display, propagation); },
                  [&](const Single& single) {
                    showValue(display.board, single.cell, single.digit, kNewValueStyle);
-                   (single.house ? explainHiddenSingle : explainNakedSingle)(display, replay.board(), single);
+                   (single.house ? explainHiddenSingle : explainNakedSingle)(
+                       display, replay.board(), single);
                  },
                  [&](TrialReplay::Conclusion) { concludeTrial(display, board, finding); },
              },
@@ -84,7 +87,8 @@ void paintTrialResult(BoardView& view, const Board& board, const Finding& findin
   const TrialLog& log = *finding.trial;
   paintBoard(view, board);
   shadeSquares(view, setOf(part.leadingStrike().cause), kDigits, kLightBlue);
-  for (const Strike& strike : part.strikes) showSquares(view, strike.cell, strike.digit, kStruckStyle);
+  for (const Strike& strike : part.strikes)
+    showSquares(view, strike.cell, strike.digit, kStruckStyle);
   for (Cell cell : log.deadCell ? part.patternCells() : CellSet(log.trial.cell)) {
     styleSquares(view, cell, part.marks[cell].digits & board.candidates(cell), kPatternStyle);
   }

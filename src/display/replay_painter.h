@@ -8,7 +8,8 @@
 namespace qelvani {
 
 // Makes the replay's next move and shows it. Returns false if that was its conclusion.
-bool playTrialMove(Display& display, TrialReplay& replay, const Board& board, const Finding& finding);
+bool playTrialMove(Display& display, TrialReplay& replay, const Board& board,
+                   const Finding& finding);
 // The real board again, with what the trial proved.
 void paintTrialResult(BoardView& view, const Board& board, const Finding& finding);
 

@@ -33,7 +33,9 @@ std::optional<Digit> explainNakedSingle(BoardView& view, const Solve& solve, con
   const Board& board = solve.board();
   std::optional<Digit> related;
   for (Digit other : kDigits - single.digit) {
-    const auto holds = [&](House house) { return board.placements(other).intersects(house.cells()); };
+    const auto holds = [&](House house) {
+      return board.placements(other).intersects(house.cells());
+    };
     const std::optional<House> house = sharedHouses(single.cell).firstWhere(holds);
     if (!house) {
       styleSquares(view, solve.cause(single.cell, other), other, kCauseStyle);
@@ -146,13 +148,15 @@ void paintHint(Display& display, const Solve& solve, const Hint& hint) {
             describeBasicRule(display, stored.next.digit);
           },
           [&](NoHint) {
-            display.message.show("这题目有点难，请选择【解题教学】", "  解题完成后再用【解题提示】解题。", kBlue);
+            display.message.show("这题目有点难，请选择【解题教学】",
+                                 "  解题完成后再用【解题提示】解题。", kBlue);
           },
       },
       hint);
 }
 
-void setNakedSingleLegend(Legend& legend, std::optional<Digit> placed, std::optional<Digit> related) {
+void setNakedSingleLegend(Legend& legend, std::optional<Digit> placed,
+                          std::optional<Digit> related) {
   legend.cause = {"关联数", textOf(related), {kBlue, kGrey}};
   legend.effect = {"唯一数", textOf(placed), kNewValueStyle};
   legend.related = {"关联数", textOf(related), {kBlue, kWhite}};

@@ -19,7 +19,8 @@ void paintOwnNames(Display& display, const TechniqueRow& row, const Finding& fin
 void paintHint(Display& display, const Solve& solve, const Hint& hint);
 
 // Shared with the replay of a trial.
-void setNakedSingleLegend(Legend& legend, std::optional<Digit> placed, std::optional<Digit> related);
+void setNakedSingleLegend(Legend& legend, std::optional<Digit> placed,
+                          std::optional<Digit> related);
 void setHiddenSingleLegend(Legend& legend, Digit digit);
 // A blank yellow square: the digit cannot stand here.
 void markExcluded(BoardView& view, Cell cell, Digit digit);

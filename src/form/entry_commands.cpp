@@ -45,7 +45,8 @@ void save(Session& session, SaveButton button) {
   if (!givens) return;
 
   std::optional<int> number;
-  session.library.change([&](Collection& working) { number = addPuzzle(working, *givens, button); });
+  session.library.change(
+      [&](Collection& working) { number = addPuzzle(working, *givens, button); });
   if (!number) {
     display.message.show("[玩家输入题]库已满，不能保存。", "请先删除一些数独题。", kBlue);
     return;
@@ -144,8 +145,10 @@ void uncoverKeypad(Session& session) {
   Display& display = session.display;
   display.picture.largeVisible = false;
   display.picture.smallVisible = true;
-  const bool replaying = session.breakdown && session.breakdown->replay && display.buttons.isEnabled(kBreakdown);
-  paintKeypad(display.keypad, replaying ? session.breakdown->replay->board() : session.solve.board());
+  const bool replaying =
+      session.breakdown && session.breakdown->replay && display.buttons.isEnabled(kBreakdown);
+  paintKeypad(display.keypad,
+              replaying ? session.breakdown->replay->board() : session.solve.board());
 }
 
 void coverKeypad(Session& session) {

@@ -9,8 +9,8 @@ void editList(Session& session, ListEdit::Scope scope, std::string title) {
   session.display.message.visible = false;
   ListEdit edit(session.techniques(), scope);
   Sheet sheet{.title = std::move(title),
-              .headings = {"序", "技巧级别", "技巧名", "英文名", "关", "用", "页数", "解题数", "难度", "原文件名",
-                           "原文件网址"},
+              .headings = {"序", "技巧级别", "技巧名", "英文名", "关", "用", "页数", "解题数",
+                           "难度", "原文件名", "原文件网址"},
               .rowCount = edit.shownCount()};
   sheet.text = [&](int row, int column) {
     return techniqueLayout()[sheet.headings[column]].get(edit.shown(row));

@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "display/board_painter.h"
 #include "display/step_painter.h"
 #include "form/commands.h"
@@ -37,7 +39,8 @@ std::optional<std::string> editPuzzle(Library& library, int row, const std::stri
 int pickPuzzle(Session& session) {
   Library& library = session.library;
   Sheet sheet{.title = std::string(session.display.bankCaption),
-              .headings = {"编号", "难度", "完成数", "最后技巧名", "已知数", "技巧数", "页数", "技巧名称", "备注"},
+              .headings = {"编号", "难度", "完成数", "最后技巧名", "已知数", "技巧数", "页数",
+                           "技巧名称", "备注"},
               .rowCount = static_cast<int>(library.working().puzzles.size())};
   sheet.startRow = library.working().currentIndex().value_or(sheet.rowCount - 1);
   sheet.text = [&](int row, int column) {

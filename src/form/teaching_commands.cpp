@@ -1,4 +1,5 @@
 #include <chrono>
+#include <utility>
 
 #include "board/text.h"
 #include "display/board_painter.h"
@@ -222,7 +223,8 @@ void correctDigit(Session& session) {
   if (!wrong) return;
 
   // Digits clicked in since the hint stay where they are, to be taken over later.
-  const CellSet byHand = filledCells(digitsByHand(display.board)) & session.solve.board().emptyCells();
+  const CellSet byHand =
+      filledCells(digitsByHand(display.board)) & session.solve.board().emptyCells();
   session.solve.correct(wrong->entered.cell, wrong->right);
   session.breakdown.reset();
   paintValues(display.board, session.solve.board(), ~byHand);

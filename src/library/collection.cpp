@@ -62,8 +62,11 @@ void Collection::stepForward() { choose(currentIndex().value_or(puzzles.size()) 
 
 void Collection::append(int number, const Grid& givens) {
   const int count = filledCells(givens).size();
-  puzzles.push_back(
-      {.number = number, .grade = "未解", .filledCount = count, .givenCount = count, .givens = givens});
+  puzzles.push_back({.number = number,
+                     .grade = "未解",
+                     .filledCount = count,
+                     .givenCount = count,
+                     .givens = givens});
   solves.push_back({.number = number});
   choose(static_cast<int>(puzzles.size()) - 1);
 }

@@ -43,8 +43,8 @@ struct Collection {
   // Takes the puzzle's solve record along.
   void renumber(int index, int number);
 
-  // These change the current puzzle, if there is one. A board that disagrees with its givens is some
-  // other puzzle's, and nothing is stored of it.
+  // These change the current puzzle, if there is one. A board that disagrees with its givens is
+  // some other puzzle's, and nothing is stored of it.
   void storeSolution(const Board& board, const PerCell<int>& fillOrder, const Grading& grading);
   void storeUnfinished(const Board& board, int filledCount, const Grading& grading);
   void discardSolution();

@@ -11,8 +11,8 @@ constexpr std::string_view kPasteBlanks = " \r\n";
 int preferredNumber(const Collection& bank, SaveButton button) {
   if (bank.puzzles.empty()) return kPlayerBank.firstNumber;
   const int last = bank.puzzles.back().number;
-  const bool wraps = button == SaveButton::kMain ? last == kPlayerBank.lastNumber
-                                                 : last >= kPlayerBank.lastNumber;
+  const bool wraps =
+      button == SaveButton::kMain ? last == kPlayerBank.lastNumber : last >= kPlayerBank.lastNumber;
   return wraps ? kPlayerBank.firstNumber + 1 : last + 1;
 }
 

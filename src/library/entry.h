@@ -21,7 +21,8 @@ std::optional<Grid> parsePaste(std::string_view text);
 // The cells of the first digit that stands twice in a row, or else in a column.
 CellSet firstRepetition(const Grid& grid);
 
-// Appends the puzzle to the player bank's records, and returns its number. None if the bank is full.
+// Appends the puzzle to the player bank's records, and returns its number. None if the bank is
+// full.
 std::optional<int> addPuzzle(Collection& playerBank, const Grid& givens, SaveButton button);
 
 }  // namespace qelvani

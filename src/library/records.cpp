@@ -67,8 +67,9 @@ const Layout<SolveRecord>& solveLayout() {
         C::number("d0", 2, &SolveRecord::givenCount),
     };
     for (Cell cell : kCells) {
-      columns.push_back(C::number("xy" + std::to_string(cell.id()), 2,
-                                  [cell](auto& record) -> auto& { return record.fillOrder[cell]; }));
+      columns.push_back(C::number(
+          "xy" + std::to_string(cell.id()),
+          2, [cell](auto& record) -> auto& { return record.fillOrder[cell]; }));
     }
     addGridColumns(columns, "x", &SolveRecord::solution);
     return columns;

@@ -60,7 +60,8 @@ class MemoryFile {
   static SAOffset write(void* buffer, SAOffset size, SAOffset count, SAFile file) {
     MemoryFile& self = of(file);
     self.bytes_.resize(std::max(self.bytes_.size(), self.position_ + size * count));
-    std::copy_n(static_cast<const char*>(buffer), size * count, self.bytes_.data() + self.position_);
+    std::copy_n(static_cast<const char*>(buffer), size * count,
+                self.bytes_.data() + self.position_);
     self.position_ += size * count;
     return count;
   }
@@ -148,7 +149,8 @@ std::string encodeDbf(const Table& table) {
   SAHooks hooks = MemoryFile::hooks();
   Handle dbf(DBFCreateLL(file.name().c_str(), kGbkCodePage, &hooks), DBFClose);
   for (const Field& field : encoded.fields) {
-    DBFAddNativeFieldType(dbf.get(), field.name.c_str(), static_cast<char>(field.type), field.width, 0);
+    DBFAddNativeFieldType(dbf.get(), field.name.c_str(), static_cast<char>(field.type), field.width,
+                          0);
   }
   for (int index = 0; const auto& record : encoded.records) {
     DBFWriteTuple(dbf.get(), index++, tupleOf(encoded.fields, record).data());

@@ -87,7 +87,8 @@ void Folder::replace(const std::vector<Table>& tables) {
 void Folder::keepAside(const std::vector<std::string>& tables) {
   const std::string now = fmt::format("-{:%Y%m%d-%H%M%S}", fmt::localtime(std::time(nullptr)));
   std::string suffix = now;
-  for (int n = 2; std::ranges::any_of(tables, [&](auto& table) { return has(table + suffix); }); ++n) {
+  for (int n = 2; std::ranges::any_of(tables, [&](auto& table) { return has(table + suffix); });
+       ++n) {
     suffix = fmt::format("{}-{}", now, n);
   }
   std::vector<File> copies;

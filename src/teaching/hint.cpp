@@ -24,8 +24,8 @@ std::optional<Cell> nextInFillOrder(const Solve& solve) {
 }  // namespace
 
 std::optional<WrongDigit> findWrongDigit(const Board& board, const Grid& solution) {
-  const std::optional<Cell> cell =
-      board.filledCells().firstWhere([&](Cell each) { return board.value(each) != solution[each]; });
+  const std::optional<Cell> cell = board.filledCells().firstWhere(
+      [&](Cell each) { return board.value(each) != solution[each]; });
   if (!cell || !solution[*cell]) return std::nullopt;
   return WrongDigit{{*cell, *board.value(*cell)}, *solution[*cell]};
 }

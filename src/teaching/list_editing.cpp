@@ -7,7 +7,7 @@ namespace qelvani {
 
 ListEdit::ListEdit(const TechniqueList& list, Scope scope) : scope_(scope), rows_(list.rows()) {
   const bool whole = scope == Scope::kWholeList;
-  for (int index = 0; TechniqueRow& row : rows_) {
+  for (int index = 0; TechniqueRow & row : rows_) {
     row.order = whole ? row.baseOrder : row.savedOrder;
     if (row.order < TechniqueRow::kParked && (whole || row.switchedOn > 0)) shown_.push_back(index);
     ++index;
@@ -36,7 +36,7 @@ TechniqueList ListEdit::finish() && {
 
 void ListEdit::sortAndNumber(int TechniqueRow::*mustBeUnparked) {
   std::ranges::stable_sort(rows_, {}, &TechniqueRow::order);
-  for (int position = 1; TechniqueRow& row : rows_) {
+  for (int position = 1; TechniqueRow & row : rows_) {
     if (row.isBuiltIn() || row.*mustBeUnparked < TechniqueRow::kParked) row.order = position;
     ++position;
   }

@@ -45,7 +45,8 @@ void drawCells(QPainter& painter, const BoardView& view) {
     for (Digit digit : kDigits) {
       const Square& square = view.square(cell, digit);
       if (!square.visible) continue;
-      drawNumber(painter, squareOfSide(cornerOf({cell, digit}), kSquareSize), square.number, square.style);
+      drawNumber(painter, squareOfSide(cornerOf({cell, digit}), kSquareSize), square.number,
+                 square.style);
     }
   }
 }
@@ -60,7 +61,8 @@ void drawGrid(QPainter& painter) {
     for (int i = 0; i <= 9; ++i) {
       if ((i % 3 == 0) != boxLines) continue;
       const int at = kBoardOrigin + i * kCellSize;
-      for (Leg line : {Leg{{kBoardOrigin, at}, kBoardSize, 0}, Leg{{at, kBoardOrigin}, 0, kBoardSize}}) {
+      for (Leg line :
+           {Leg{{kBoardOrigin, at}, kBoardSize, 0}, Leg{{at, kBoardOrigin}, 0, kBoardSize}}) {
         drawLine(painter, line, boxLines ? 4 : 2, boxLines ? kGridColour : Colour{150, 159, 172});
       }
     }
@@ -102,7 +104,7 @@ void BoardWidget::paintEvent(QPaintEvent* /*event*/) {
   }
   if (view_.frames.visible) {
     drawFrame(painter, cornerOf(view_.frames.cell), kCellSize, 4, kAzure);
-    drawFrame(painter, cornerOf(view_.frames.candidate), kSquareSize, 3, kAmber);
+    drawFrame(painter, cornerOf(view_.frames.candidate), kSquareSize, 3, kDeepOrange);
   }
 }
 

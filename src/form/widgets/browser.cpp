@@ -18,7 +18,9 @@ class SheetModel : public QAbstractTableModel {
  public:
   SheetModel(const Sheet& sheet, Label& status) : sheet_(sheet), status_(status) {}
 
-  int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : sheet_.rowCount; }
+  int rowCount(const QModelIndex& parent) const override {
+    return parent.isValid() ? 0 : sheet_.rowCount;
+  }
   int columnCount(const QModelIndex& /*parent*/) const override { return sheet_.headings.size(); }
   Qt::ItemFlags flags(const QModelIndex& index) const override {
     return QAbstractTableModel::flags(index) | Qt::ItemIsEditable;

@@ -6,7 +6,8 @@
 
 namespace qelvani {
 
-// Shows the sheet in a modal table, and returns the row that the cursor stands on when it is closed.
+// Shows the sheet in a modal table, and returns the row that the cursor stands on when it is
+// closed.
 int runBrowser(QWidget* parent, const Sheet& sheet);
 
 }  // namespace qelvani

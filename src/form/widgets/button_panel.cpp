@@ -42,8 +42,8 @@ struct RowCaption {
   int row;
 };
 
-constexpr auto kRowCaptions =
-    std::to_array<RowCaption>({{"", "解题", 0}, {"Label5", "选题", 2}, {"", "编辑", 3}, {"", "设置", 4}});
+constexpr auto kRowCaptions = std::to_array<RowCaption>(
+    {{"", "解题", 0}, {"Label5", "选题", 2}, {"", "编辑", 3}, {"", "设置", 4}});
 
 constexpr int kCaptionWidth = 32;
 constexpr int kGap = 6;

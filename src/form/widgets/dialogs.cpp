@@ -34,7 +34,8 @@ constexpr auto kGuide = std::to_array<std::string_view>({
 }  // namespace
 
 void centreOnScreen(QWidget& window) {
-  const QRect screen = (window.parentWidget() ? window.parentWidget() : &window)->screen()->availableGeometry();
+  const QRect screen =
+      (window.parentWidget() ? window.parentWidget() : &window)->screen()->availableGeometry();
   window.move(std::max(screen.left(), screen.center().x() - window.width() / 2),
               std::max(screen.top(), screen.center().y() - window.height() / 2));
 }
@@ -63,7 +64,8 @@ QPushButton* Dialog::addButton(int number, std::string_view caption, Action acti
 void Dialog::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
   painter.fillRect(rect(), toQt(kAccentColour));
-  painter.fillRect(rect().adjusted(frameWidth_, frameWidth_, -frameWidth_, -frameWidth_), palette().window());
+  painter.fillRect(rect().adjusted(frameWidth_, frameWidth_, -frameWidth_, -frameWidth_),
+                   palette().window());
 }
 
 MessageDialog::MessageDialog(QWidget* parent, const QString& name, QSize size, int frameWidth,
@@ -91,7 +93,8 @@ MessageDialog::MessageDialog(QWidget* parent, const QString& name, QSize size, i
 }
 
 void MessageDialog::display(const Message& message) {
-  for (auto [label, line] : {std::pair(first_, &message.first), std::pair(second_, &message.second)}) {
+  for (auto [label, line] :
+       {std::pair(first_, &message.first), std::pair(second_, &message.second)}) {
     label->display(line->text);
     label->setInk(line->ink);
     label->setHidden(line->text.empty());
@@ -105,7 +108,8 @@ InstructionsDialog::InstructionsDialog(QWidget* parent, const Action& close)
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(32, 20, 32, 20);
   column->setSpacing(5);
-  column->addWidget((new Label(this, "Label1", 20, kTextColour, "操作说明"))->bold(), 0, Qt::AlignCenter);
+  column->addWidget((new Label(this, "Label1", 20, kTextColour, "操作说明"))->bold(), 0,
+                    Qt::AlignCenter);
   column->addSpacing(8);
   for (int number = 2; std::string_view line : kGuide) {
     column->addWidget(new Label(this, QString("Label%1").arg(number++), 14, kTextColour, line));
@@ -126,7 +130,8 @@ BankChooser::BankChooser(QWidget* parent, const std::function<void(const Bank&)>
     const int top = grid->rowCount();
     grid->addWidget((new Label(this, name, 15, kTextColour, caption))->bold(), top, 0, 1, 2);
     for (int i = first; i < end; ++i) {
-      QPushButton* button = addButton(i + 1, kBanks[i].buttonCaption, [choose, i] { choose(kBanks[i]); });
+      QPushButton* button =
+          addButton(i + 1, kBanks[i].buttonCaption, [choose, i] { choose(kBanks[i]); });
       button->setFixedSize(176, 32);
       grid->addWidget(button, top + 1 + (i - first) / 2, (i - first) % 2);
     }

@@ -38,10 +38,12 @@ FactsPanel::FactsPanel(QWidget* parent) : QWidget(parent) {
   (new Label(this, "Label2", 22, kTextColour, "标准数独计算"))->bold()->placed({0, 0, 200, 32});
   (new Label(this, "Label206", 12, kMutedColour, "Qelvani " QELVANI_VERSION))
       ->placed({220, 8, 106, 20}, Qt::AlignRight);
-  (new Label(this, "Label4", 12, kMutedColour, kReleaseDate))->placed({330, 8, 72, 20}, Qt::AlignRight);
+  (new Label(this, "Label4", 12, kMutedColour, kReleaseDate))
+      ->placed({330, 8, 72, 20}, Qt::AlignRight);
   for (int i = 0; const FactSlot& slot : kFactSlots) {
-    headings_[i] = (new Label(this, labelName(slot.headingName), 13, kMutedColour))
-                       ->placed({slot.area.topLeft(), QSize(slot.headingWidth, slot.area.height())});
+    headings_[i] =
+        (new Label(this, labelName(slot.headingName), 13, kMutedColour))
+            ->placed({slot.area.topLeft(), QSize(slot.headingWidth, slot.area.height())});
     values_[i] = (new Label(this, labelName(slot.valueName), 15))
                      ->placed(slot.area.adjusted(slot.headingWidth, 0, 0, 0));
     ++i;
@@ -77,7 +79,8 @@ TechniquePanel::TechniquePanel(QWidget* parent) : QWidget(parent) {
 }
 
 void TechniquePanel::addLegend() {
-  constexpr std::array<std::array<int, 2>, 4> kNames = {{{102, 103}, {104, 105}, {8, 80}, {90, 106}}};
+  constexpr std::array<std::array<int, 2>, 4> kNames = {
+      {{102, 103}, {104, 105}, {8, 80}, {90, 106}}};
   constexpr int kPitch = 98;
   const auto swatchAt = [&](int name, int left, int top) {
     return (new Label(this, labelName(name), 17))
@@ -100,22 +103,26 @@ void TechniquePanel::addLegend() {
   textAt(1, leftOf(1) + 30, kChainLegendTop, "双值格");
   for (auto [name, column, text] : {std::tuple(207, 2, "强链"), std::tuple(208, 3, "弱链")}) {
     auto* line = new Label(this, {}, 9);
-    line->placed({leftOf(column), kChainLegendTop + 11, kSwatchSide, 2})->setColours({kRose, kRose});
+    line->placed({leftOf(column), kChainLegendTop + 11, kSwatchSide, 2})
+        ->setColours({kRose, kRose});
     textAt(name, leftOf(column) + 30, kChainLegendTop, text);
   }
 }
 
 void TechniquePanel::display(const Display& display) {
-  heading_->display(display.pasteBoxVisible ? "全数字数独题复制粘贴在下面框中" : " 解题技巧名称和过程推理说明 ");
+  heading_->display(display.pasteBoxVisible ? "全数字数独题复制粘贴在下面框中"
+                                            : " 解题技巧名称和过程推理说明 ");
   level_->display(display.technique.level);
   name_->display(display.technique.name);
   englishName_->display(display.technique.englishName);
   pasteBox_->setVisible(display.pasteBoxVisible);
   saveButton_->setVisible(display.pasteBoxVisible);
-  if (pasteBox_->text().toStdString() != display.pasteText) pasteBox_->setText(toQt(display.pasteText));
+  if (pasteBox_->text().toStdString() != display.pasteText)
+    pasteBox_->setText(toQt(display.pasteText));
 
   const Legend& legend = display.legend;
-  for (int i = 0; const Swatch* swatch : {&legend.cause, &legend.effect, &legend.related, &legend.route}) {
+  for (int i = 0;
+       const Swatch* swatch : {&legend.cause, &legend.effect, &legend.related, &legend.route}) {
     swatches_[i]->display(swatch->text);
     swatches_[i]->setColours(swatch->style);
     meanings_[i++]->display(swatch->meaning);

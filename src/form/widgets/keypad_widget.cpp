@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QRegularExpressionValidator>
+#include <utility>
 
 #include "form/widgets/look.h"
 
@@ -17,7 +18,8 @@ constexpr int kBlockSide = 3 * kBoxSide + 2 * kThinLine;
 static_assert(KeypadWidget::kSide == 3 * kBlockSide + 4 * kThickLine);
 
 int offsetOf(int number) {
-  return kThickLine + (number - 1) / 3 * (kBlockSide + kThickLine) + (number - 1) % 3 * (kBoxSide + kThinLine);
+  return kThickLine + (number - 1) / 3 * (kBlockSide + kThickLine) +
+         (number - 1) % 3 * (kBoxSide + kThinLine);
 }
 
 void setPaper(QLineEdit& box, Colour paper) {
@@ -54,7 +56,8 @@ void KeypadWidget::display(const Keypad& keypad) {
   for (Cell cell : kCells) {
     const Keypad::Box& box = keypad.boxes[cell];
     const bool beingTyped = cell == editing_ && box.text == before.boxes[cell].text;
-    if (!beingTyped && boxes_[cell]->text() != toQt(box.text)) boxes_[cell]->setText(toQt(box.text));
+    if (!beingTyped && boxes_[cell]->text() != toQt(box.text))
+      boxes_[cell]->setText(toQt(box.text));
     if (box.paper != before.boxes[cell].paper) setPaper(*boxes_[cell], box.paper);
     boxes_[cell]->setEnabled(keypad.enabled);
   }
@@ -82,7 +85,8 @@ bool KeypadWidget::eventFilter(QObject* watched, QEvent* event) {
   auto* box = static_cast<QLineEdit*>(watched);
   switch (event->type()) {
     case QEvent::FocusIn:
-      if (shown_.enabled) editing_ = kCells.firstWhere([&](Cell cell) { return boxes_[cell] == box; });
+      if (shown_.enabled)
+        editing_ = kCells.firstWhere([&](Cell cell) { return boxes_[cell] == box; });
       box->selectAll();
       return false;
     case QEvent::FocusOut:
