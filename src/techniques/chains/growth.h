@@ -39,6 +39,7 @@ struct Level {
   Fit fit = Fit::kStrict;
   Return returns = Return::kAlways;
   InlineVector<EndTest, 3> tests = {EndTest::kCrossedDigits, EndTest::kLoop, EndTest::kCommonDigit};
+  int partLimit = Finding::kMaxParts;  // The level does no more once this many parts stand.
 };
 
 using Levels = std::span<const Level>;
@@ -76,6 +77,9 @@ class ChainSearch {
   void testEnd(const Chain& chain, const Level& level);
 
  private:
+  bool isDone(const Level& level) const {
+    return found_.full() || found_.partCount() >= level.partLimit;
+  }
   void growBothSides(Chain& chain, const ChainEnd& from, const Level& atEndB, Levels levels);
 
   const StaticLinks& links_;
