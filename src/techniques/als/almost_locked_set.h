@@ -40,6 +40,10 @@ struct Als {
 
   int size() const { return ordered.size(); }
   bool isBivalueCell() const { return size() == 1; }
+  // Its candidates other than the exits.
+  DigitSet innerDigits(const Board& board) const {
+    return board.candidatesIn(cells) - first.digit - second.digit;
+  }
 };
 
 // The sets of the given houses: those of boxes, then of rows, then of columns. They come from a

@@ -60,10 +60,6 @@ bool areLineSetAndBivalueCell(const Passage& first, const Passage& last) {
          first.out->isSingle() && (lineSet.cells & box->cells()).size() == 3;
 }
 
-DigitSet lockedDigits(const Board& board, const Als& set) {
-  return board.candidatesIn(set.cells) - set.first.digit - set.second.digit;
-}
-
 void strikeByLadder(const Board& board, const SetChain& pair, Rungs rungs, Recorder& found) {
   const auto strike = [&, cause = pair.cause()](Digit digit, CellSet cells) {
     found.strike(digit, cells - pair.cells(), cause);
@@ -75,12 +71,12 @@ void strikeByLadder(const Board& board, const SetChain& pair, Rungs rungs, Recor
 
   const std::array sets = {pair.first().set, pair.last().set};
   for (const Als* set : sets) {
-    for (Digit digit : lockedDigits(board, *set)) {
+    for (Digit digit : set->innerDigits(board)) {
       if ((board.places(digit) & set->cells).size() >= 2) strike(digit, set->house.cells());
     }
   }
   for (const Als* set : sets) {
-    for (Digit digit : lockedDigits(board, *set)) {
+    for (Digit digit : set->innerDigits(board)) {
       const CellSet places = board.places(digit) & set->cells;
       if (places.size() == 2) strike(digit, commonPeers(places));
     }
@@ -111,7 +107,7 @@ bool recordDoublyLinkedPair(const Board& board, const SetChain& pair, Recorder& 
 
   if (!areLineSetAndBivalueCell(first, last)) return false;
   const Als& lineSet = *first.set;
-  if (found.strike(lockedDigits(board, lineSet), lineSet.house.cells() - lineSet.cells,
+  if (found.strike(lineSet.innerDigits(board), lineSet.house.cells() - lineSet.cells,
                    pair.cause())) {
     commit(pair, "待定双数组 - (循环3) ", found);
   }

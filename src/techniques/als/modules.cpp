@@ -6,11 +6,9 @@ namespace qelvani {
 std::vector<Module> alsModules() {
   using namespace als;
   return {
-      {"程序51", findDeathBlossom},
-      {"程序52", findBoxSetWithLineCell},
-      {"程序93", findWings},
-      {"程序94", findChainsOfFour},
-      {"程序95", findChainsThroughSharedCells},
+      {"程序51", findDeathBlossom},  {"程序52", findBoxSetWithLineCell},
+      {"程序54", findWeakSetChains}, {"程序93", findWings},
+      {"程序94", findChainsOfFour},  {"程序95", findChainsThroughSharedCells},
       {"程序96", findBridgedSets},
   };
 }
