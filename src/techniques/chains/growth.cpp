@@ -107,7 +107,7 @@ void ChainSearch::growBothSides(const ChainStart& start, Levels levels) {
 
 void ChainSearch::growBothSidesFurther(const ChainStart& start, Levels levels) {
   const Reach reach = start.endA.reach;
-  const StepRules rules{.ways = {.switches = false, .bivalueCells = false},
+  const StepRules rules{.ways = kHouseLinksOnly,
                         .fit = {.row = reach == Reach::kAll || reach == Reach::kBoxOrRow,
                                 .column = reach == Reach::kAll || reach == Reach::kBoxOrColumn}};
   Chain chain(start);

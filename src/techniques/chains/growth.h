@@ -54,6 +54,13 @@ inline constexpr Level kLevelAfterPattern{.returns = Return::kBySwitch};
 inline constexpr Level kDeeperLevel{
     .tests = {EndTest::kCrossedDigitsFromWideStart, EndTest::kLoop, EndTest::kCommonDigit}};
 
+// The levels grown from a pattern with a digit at each end: the first, and up to four deeper ones.
+inline Levels levelsAfterPattern(int deeperLevels) {
+  static constexpr std::array kLevels = {kLevelAfterPattern, kDeeperLevel, kDeeperLevel,
+                                         kDeeperLevel, kDeeperLevel};
+  return Levels(kLevels).first(1 + std::clamp(deeperLevels, 0, 4));
+}
+
 // The level of the chains over conjugate pairs, at whatever depth.
 inline constexpr Level kPlainLevel{.fit = Fit::kPlain, .returns = Return::kBySwitchOrAtFullReach};
 
