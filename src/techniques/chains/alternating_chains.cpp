@@ -14,7 +14,6 @@ namespace {
 
 using enum EndTest;
 
-constexpr Ways kHouseLinksOnly{.switches = false, .bivalueCells = false};
 constexpr Ways kSwitchesOnly{.houseLinks = false, .bivalueCells = false};
 
 // The strong link between the two candidates of a cell.

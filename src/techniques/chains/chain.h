@@ -24,6 +24,7 @@ enum class Crossing : std::uint8_t {
   kEitherEnd,      // To the other end's cell or group.
   kNotToGroups,    // To a single cell, or to a start that is a pattern's node in one segment.
   kStartCellOnly,  // The start stands for a locked subset, which has no room for the end's digit.
+  kNever,
 };
 
 // What a chain grows from: a pattern that proves that end A or end B is true. Each kind of pattern
@@ -34,6 +35,7 @@ struct ChainStart {
   CellList cells;  // The head of the cause list. No step may use these.
   NamesView names;
   Crossing crossing = Crossing::kEitherEnd;
+  DigitSet subsetDigits;     // What a start cell that stands for a subset has room for after all.
   bool allowsReturn = true;  // Whether a step may come back to the cell of end A.
 
   virtual ~ChainStart() = default;

@@ -27,6 +27,7 @@ void strikeCrossedDigits(const Chain& chain, Recorder& found) {
   const ChainEnd& start = chain.endA;
   const ChainEnd& end = chain.end;
   const Crossing crossing = chain.start().crossing;
+  if (crossing == Crossing::kNever || chain.start().subsetDigits.contains(end.digit)) return;
   if (crossing == Crossing::kStartCellOnly) {
     const bool bothSingle = start.reach == Reach::kAll && end.reach == Reach::kAll;
     if (bothSingle || boxOf(start.cell) == boxOf(end.cell)) {

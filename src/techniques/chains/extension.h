@@ -48,6 +48,8 @@ struct Ways {
   bool switchesIntoBentLinks = true;
 };
 
+inline constexpr Ways kHouseLinksOnly{.switches = false, .bivalueCells = false};
+
 // The nodes that a house link may be entered at, by their reach. A node that reaches through one
 // house only must also have the end cell in that house. A bent link always fits.
 struct EntryFit {

@@ -57,9 +57,8 @@ std::optional<Closure> closureFor(EndTest test, const ChainEnd& start, const Cha
 
 void ChainSearch::testEnd(const Chain& chain, const Level& level) {
   for (EndTest test : level.tests) {
-    if (const std::optional<Closure> closure = closureFor(test, chain.endA, chain.end)) {
-      closeChain(board_, chain, *closure, found_);
-    }
+    const std::optional<Closure> closure = closureFor(test, chain.endA, chain.end);
+    if (closure && !isDone(level)) closeChain(board_, chain, *closure, found_);
   }
 }
 
@@ -69,7 +68,7 @@ void ChainSearch::grow(const ChainStart& start, Levels levels) {
 }
 
 void ChainSearch::grow(Chain& chain, Levels levels) {
-  if (levels.empty() || found_.full()) return;
+  if (levels.empty() || isDone(levels.front())) return;
   const Level& level = levels.front();
   const ChainEnd from = chain.end;
   const StepRules rules{level.ways, entryFit(chain, level.fit), returnCell(chain, level.returns)};
@@ -77,13 +76,13 @@ void ChainSearch::grow(Chain& chain, Levels levels) {
     chain.push(step);
     if (chain.end.cell != chain.endA.cell) {
       testEnd(chain, level);
-      grow(chain, levels.subspan(1));
+      if (!isDone(level)) grow(chain, levels.subspan(1));
     } else if (closesOnReturn(chain, step, level.returns)) {
       const bool sameDigit = step.digit == chain.endA.digit;
       closeChain(board_, chain, sameDigit ? Closure::kForcedStart : Closure::kLoopInCell, found_);
     }
     chain.pop();
-    return !found_.full();
+    return !isDone(level);
   });
 }
 
@@ -108,7 +107,7 @@ void ChainSearch::growBothSides(const ChainStart& start, Levels levels) {
 
 void ChainSearch::growBothSidesFurther(const ChainStart& start, Levels levels) {
   const Reach reach = start.endA.reach;
-  const StepRules rules{.ways = {.switches = false, .bivalueCells = false},
+  const StepRules rules{.ways = kHouseLinksOnly,
                         .fit = {.row = reach == Reach::kAll || reach == Reach::kBoxOrRow,
                                 .column = reach == Reach::kAll || reach == Reach::kBoxOrColumn}};
   Chain chain(start);

@@ -39,6 +39,7 @@ struct Level {
   Fit fit = Fit::kStrict;
   Return returns = Return::kAlways;
   InlineVector<EndTest, 3> tests = {EndTest::kCrossedDigits, EndTest::kLoop, EndTest::kCommonDigit};
+  int partLimit = Finding::kMaxParts;  // The level does no more once this many parts stand.
 };
 
 using Levels = std::span<const Level>;
@@ -52,6 +53,13 @@ inline constexpr Level kLevelAfterSet{.ways = {.switches = false}, .fit = Fit::k
 inline constexpr Level kLevelAfterPattern{.returns = Return::kBySwitch};
 inline constexpr Level kDeeperLevel{
     .tests = {EndTest::kCrossedDigitsFromWideStart, EndTest::kLoop, EndTest::kCommonDigit}};
+
+// The levels grown from a pattern with a digit at each end: the first, and up to four deeper ones.
+inline Levels levelsAfterPattern(int deeperLevels) {
+  static constexpr std::array kLevels = {kLevelAfterPattern, kDeeperLevel, kDeeperLevel,
+                                         kDeeperLevel, kDeeperLevel};
+  return Levels(kLevels).first(1 + std::clamp(deeperLevels, 0, 4));
+}
 
 // The level of the chains over conjugate pairs, at whatever depth.
 inline constexpr Level kPlainLevel{.fit = Fit::kPlain, .returns = Return::kBySwitchOrAtFullReach};
@@ -76,6 +84,9 @@ class ChainSearch {
   void testEnd(const Chain& chain, const Level& level);
 
  private:
+  bool isDone(const Level& level) const {
+    return found_.full() || found_.partCount() >= level.partLimit;
+  }
   void growBothSides(Chain& chain, const ChainEnd& from, const Level& atEndB, Levels levels);
 
   const StaticLinks& links_;
