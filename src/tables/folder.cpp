@@ -120,8 +120,10 @@ void Folder::replaceFiles(const std::vector<File>& files) {
     for (const File& file : files) writeDraft(file);
     decide(files.front().name);
   } catch (const TableError&) {
-    unlink((path_ / kCommitMark).c_str());
-    for (const File& file : files) unlink((path_ / (file.name + kDraftSuffix)).c_str());
+    // Under a mark that cannot be taken back, the drafts must stay complete.
+    if (unlink((path_ / kCommitMark).c_str()) == 0 || errno == ENOENT) {
+      for (const File& file : files) unlink((path_ / (file.name + kDraftSuffix)).c_str());
+    }
     throw;
   }
   try {

@@ -30,7 +30,8 @@ double smoothStep(double low, double high, double value) {
 QPainterPath areaUnder(const std::function<double(double)>& top, double bottom) {
   QPainterPath path({-1, bottom});
   for (int i = 0; i * kStep <= kWidth; ++i) path.lineTo(i * kStep, top(i * kStep));
-  path.lineTo(kWidth + 1, bottom);
+  path.lineTo(kWidth + 10, top(kWidth));
+  path.lineTo(kWidth + 10, bottom);
   return path;
 }
 
@@ -64,7 +65,8 @@ void Canvas::clouds(int count, QColor colour) {
     const double size = between(3, 5.5);
     QPainterPath cloud;
     cloud.setFillRule(Qt::WindingFill);
-    cloud.addRoundedRect(base.x() - 3 * size, base.y() - 0.7 * size, 6 * size, 0.7 * size, 0.35 * size, 0.35 * size);
+    cloud.addRoundedRect(base.x() - 3 * size, base.y() - 0.7 * size, 6 * size, 0.7 * size,
+                         0.35 * size, 0.35 * size);
     for (double offset : {-1.5, -0.3, 1.1}) {
       const double radius = size * between(0.55, 0.95);
       cloud.addEllipse(base + QPointF(offset * size, -radius * 0.85), radius * 1.15, radius * 0.85);
@@ -106,7 +108,8 @@ std::function<double(double)> Canvas::profile(Relief relief) {
     double highest = 0;
     for (const Summit& summit : summits) {
       const double d = std::abs(x - summit.x) / summit.halfWidth;
-      const double shape = jagged ? 1 - d : std::exp(-std::pow(1.45 * d, relief == Relief::kKarst ? 2.6 : 7));
+      const double shape =
+          jagged ? 1 - d : std::exp(-std::pow(1.45 * d, relief == Relief::kKarst ? 2.6 : 7));
       highest = std::max(highest, summit.height * shape);
     }
     return 0.9 * highest + (jagged ? 0.08 : 0.05) * fine(x) + 0.025 * grain(x);
@@ -115,19 +118,23 @@ std::function<double(double)> Canvas::profile(Relief relief) {
 
 void Canvas::range(const Range& range) {
   const auto height = profile(range.relief);
-  const QPainterPath hills = areaUnder([&](double x) { return range.base - range.height * height(x); }, kHeight);
+  const QPainterPath hills =
+      areaUnder([&](double x) { return range.base - range.height * height(x); }, kHeight);
   const double fadedAt = range.relief == Relief::kRolling ? range.base + 18 : range.base;
   fill(hills, downward(range.base - range.height, fadedAt, range.crest, range.foot));
 
   if (range.snowLine > 0) {
     const auto edge = noise(2.5);
-    const QPainterPath above = areaUnder([&](double x) { return range.snowLine + 7 * edge(x); }, -1);
+    const QPainterPath above =
+        areaUnder([&](double x) { return range.snowLine + 7 * edge(x); }, -1);
     fill(hills.intersected(above), QColor(248, 251, 255));
   }
   if (range.relief == Relief::kRolling) return;
   // The light comes from the left: what a copy shifted that way does not cover lies in shade.
-  const QPainterPath shade = hills.subtracted(hills.translated(range.relief == Relief::kJagged ? -5 : -2.5, 1.2));
-  fill(shade, downward(range.base - range.height, range.base, QColor(20, 30, 80, 52), QColor(20, 30, 80, 0)));
+  const QPainterPath shade =
+      hills.subtracted(hills.translated(range.relief == Relief::kJagged ? -5 : -2.5, 1.2));
+  fill(shade, downward(range.base - range.height, range.base, QColor(20, 30, 80, 52),
+                       QColor(20, 30, 80, 0)));
   if (range.relief == Relief::kMesas || range.relief == Relief::kPillars) {
     for (double y = range.base - range.height; y < range.base;) {
       QPainterPath stratum;
@@ -138,7 +145,8 @@ void Canvas::range(const Range& range) {
   }
 }
 
-void Canvas::peak(QPointF foot, double width, double height, double bluntness, QColor crest, QColor base) {
+void Canvas::peak(QPointF foot, double width, double height, double bluntness, QColor crest,
+                  QColor base) {
   const auto rough = noise(2);
   const QPainterPath rock = areaUnder(
       [&](double x) {
@@ -159,7 +167,8 @@ void Canvas::mist(double level, QColor colour) {
 void Canvas::lake(double shore, QColor tint) {
   const QRectF water(0, shore, kWidth, kHeight - shore);
   const int rows = static_cast<int>(shore / kHeight * image_.height());
-  painter_.drawImage(QRectF(0, shore, kWidth, 0.7 * shore), image_.copy(0, 0, image_.width(), rows).mirrored());
+  painter_.drawImage(QRectF(0, shore, kWidth, 0.7 * shore),
+                     image_.copy(0, 0, image_.width(), rows).mirrored());
   painter_.fillRect(water, downward(shore, kHeight, faded(tint, 0.35), faded(tint, 0.75)));
   for (int i = 0; i < 70; ++i) oval(within(water), between(4, 18), 0.22, QColor(255, 255, 255, 70));
 }
@@ -168,7 +177,8 @@ void Canvas::river(double from, QColor colour) {
   QPolygonF leftBank, rightBank;
   for (int i = 0; i <= 300; ++i) {
     const double t = i / 300.0;
-    const QPointF middle(84 + (5 + 34 * t) * std::sin(15 * std::sqrt(t)), from + (kHeight + 2 - from) * t);
+    const QPointF middle(84 + (5 + 34 * t) * std::sin(15 * std::sqrt(t)),
+                         from + (kHeight + 2 - from) * t);
     leftBank << middle - QPointF(0.8 + 13 * t, 0);
     rightBank.prepend(middle + QPointF(0.8 + 13 * t, 0));
   }

@@ -57,7 +57,9 @@ class Canvas {
   void birds(QPointF near, int count);
 
  private:
-  double between(double low, double high) { return low + (high - low) * random_.below(10000) / 10000; }
+  double between(double low, double high) {
+    return low + (high - low) * random_.below(10000) / 10000;
+  }
   QPointF within(QRectF area);
   // A smooth random curve from 0 to 1 over the canvas's width.
   std::function<double(double)> noise(double wavelength);

@@ -31,7 +31,8 @@ void Canvas::pine(QPointF foot, double height, QColor colour) {
   for (int tier = 0; tier < 4; ++tier) {
     const double base = -0.1 - 0.18 * tier;
     const double half = 0.2 - 0.04 * tier;
-    fill(QPolygonF({{-half, base}, {half, base}, {0, base - 0.36}}), colour.lighter(100 + 5 * tier));
+    fill(QPolygonF({{-half, base}, {half, base}, {0, base - 0.36}}),
+         colour.lighter(100 + 5 * tier));
   }
 }
 
@@ -39,7 +40,8 @@ void Canvas::forest(QRectF area, int count, double height, const std::vector<QCo
   std::vector<QPointF> feet(count);
   for (QPointF& foot : feet) foot = within(area);
   std::ranges::sort(feet, {}, &QPointF::y);
-  for (QPointF foot : feet) pine(foot, height * between(0.7, 1.2), colours[random_.below(colours.size())]);
+  for (QPointF foot : feet)
+    pine(foot, height * between(0.7, 1.2), colours[random_.below(colours.size())]);
 }
 
 void Canvas::leaningPine(QPointF foot, double height, QColor colour) {
@@ -91,7 +93,8 @@ void Canvas::kiln(QPointF foot, double height, QColor brick) {
 
 void Canvas::yurt(QPointF foot, double width) {
   const Placed placed(painter_, foot, width);
-  fill(QPolygonF({{-0.5, 0}, {-0.5, -0.3}, {0, -0.58}, {0.5, -0.3}, {0.5, 0}}), QColor(250, 248, 240));
+  fill(QPolygonF({{-0.5, 0}, {-0.5, -0.3}, {0, -0.58}, {0.5, -0.3}, {0.5, 0}}),
+       QColor(250, 248, 240));
   painter_.fillRect(QRectF(-0.5, -0.31, 1, 0.05), QColor(60, 110, 180));
   painter_.fillRect(QRectF(-0.08, -0.22, 0.16, 0.22), QColor(200, 80, 50));
 }
@@ -143,7 +146,8 @@ void Canvas::grottoes(QRectF face, int rows) {
     for (int i = 0; i < static_cast<int>(walkway.width() / 3.4); ++i) {
       if (random_.oneIn(4)) continue;
       QPainterPath niche;
-      niche.addRoundedRect(walkway.left() + 0.9 + 3.4 * i, floor - pitch * 0.55, 1.8, pitch * 0.55, 0.8, 0.8);
+      niche.addRoundedRect(walkway.left() + 0.9 + 3.4 * i, floor - pitch * 0.55, 1.8, pitch * 0.55,
+                           0.8, 0.8);
       fill(niche, QColor(72, 36, 28));
     }
     painter_.fillRect(walkway, QColor(238, 220, 190));

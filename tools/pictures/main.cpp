@@ -172,7 +172,8 @@ void sevenCrags(Canvas& c) {
   c.sky(0x58a8e4, 0xeaf6f8);
   c.clouds(4, Qt::white);
   c.range({kRolling, 54, 18, 0xa4c4d4, 0xd4e8e8});
-  for (auto [x, height] : {std::pair(14, 20), {58, 24}, {102, 22}, {146, 18}, {36, 30}, {124, 28}, {80, 34}}) {
+  for (auto [x, height] :
+       {std::pair(14, 20), {58, 24}, {102, 22}, {146, 18}, {36, 30}, {124, 28}, {80, 34}}) {
     c.peak(QPointF(x, 60), 24, height, 2.4, 0x4a8862, 0x7fa88c);
   }
   c.pagoda({58, 60}, 11, 2, 0xc8503c, 0xe0a838);

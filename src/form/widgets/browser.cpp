@@ -12,6 +12,7 @@
 namespace qelvani {
 namespace {
 
+constexpr int kColumnPadding = 14;
 constexpr char kUsage[] = "双击一行或按回车键确定；选中一格后直接键入或按 F2 可以修改。";
 
 class SheetModel : public QAbstractTableModel {
@@ -61,8 +62,10 @@ class SheetView : public QTableView {
     verticalHeader()->setDefaultSectionSize(26);
     horizontalHeader()->setStretchLastSection(true);
     horizontalHeader()->setHighlightSections(false);
-    horizontalHeader()->setMinimumSectionSize(44);
     resizeColumnsToContents();
+    for (int column = 0; column < model.columnCount({}); ++column) {
+      setColumnWidth(column, columnWidth(column) + kColumnPadding);
+    }
     connect(this, &QTableView::doubleClicked, &dialog, &QDialog::accept);
   }
 
