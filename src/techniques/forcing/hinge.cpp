@@ -59,12 +59,11 @@ class HingeSearch {
   }
 
   std::optional<Branch> growPast(Candidate hinge, const Branch& start) const {
-    return dynamic::grow(links_, start,
-                         {.firstLevel = 3, .levels = kAnySteps<kBranchSteps>, .target = {}},
-                         [&](const Branch& branch) {
-                           return targetsOf(hinge, branch).any() ? Verdict::kClose
-                                                                 : Verdict::kDescend;
-                         });
+    return dynamic::grow(
+        links_, start, {.firstLevel = 3, .levels = kAnySteps<kBranchSteps>, .target = {}},
+        [&](const Branch& branch) {
+          return targetsOf(hinge, branch).any() ? Verdict::kClose : Verdict::kDescend;
+        });
   }
 
   CellSet targetsOf(Candidate hinge, const Branch& branch) const {
@@ -81,7 +80,8 @@ class HingeSearch {
 
 void findHingeLoops(const Board& board, Recorder& found) {
   HingeSearch search(board, found);
-  forEachLinePivot(board, 3, kFewestEmptyCells, found, [&](const Pivot& pivot) { search.tryPivot(pivot); });
+  forEachLinePivot(board, 3, kFewestEmptyCells, found,
+                   [&](const Pivot& pivot) { search.tryPivot(pivot); });
 }
 
 }  // namespace qelvani::forcing

@@ -27,7 +27,7 @@ class Implications {
  private:
   struct Implication {
     CellSet without;
-    CellSet cleared;            // The places that see all the far node.
+    CellSet cleared;             // The places that see all the far node.
     std::optional<Cell> holder;  // The far node, if it is a single cell.
   };
   // Two for each line and box, or four for a bent link.

@@ -66,28 +66,39 @@ class LoopSearch {
 
   void tryPivot(const Pivot& pivot) {
     pivot_ = pivot;
-    if (!lookAhead({pivot.alternatives.begin(), pivot.alternatives.end()},
-                   std::max(longestBranch(), kLongestLead))) {
-      return;
-    }
+    prospects_.clear();
+    if (!mayAgree()) return;
     for (int turn = 0; turn < pivot.size() && tryLeads(); ++turn) pivot_.rotate();
   }
 
  private:
-  int longestBranch() const { return static_cast<int>(loop_.branches.levels.size()); }
+  // The targets that a branch from the alternative may still decide.
+  struct Prospect {
+    Candidate alternative;
+    PerDigit<CellSet> targets;
+  };
 
-  // Notes the targets that are within reach of all the alternatives, and tells whether there are any.
-  bool lookAhead(std::span<const Candidate> alternatives, int steps) {
-    withinReach_.fill(~pivot_.cells);
-    const bool startSwitches = loop_.branches.levels.front().switches;
-    for (Candidate alternative : alternatives) {
-      const Outlook outlook = implications_.outlook(board_, alternative, steps, startSwitches);
-      const auto& reached = loop_.aim == Aim::kPlace ? outlook.placed : outlook.removed;
+  PerDigit<CellSet>& prospectsOf(Candidate alternative) {
+    const auto known = std::ranges::find(prospects_, alternative, &Prospect::alternative);
+    if (known != prospects_.end()) return known->targets;
+    const std::span<const Level> levels = loop_.branches.levels;
+    const int steps = std::max(static_cast<int>(levels.size()), kLongestLead);
+    const Outlook outlook = implications_.outlook(board_, alternative, steps, levels[0].switches);
+    prospects_.push_back(
+        {alternative, loop_.aim == Aim::kPlace ? outlook.placed : outlook.removed});
+    return prospects_.back().targets;
+  }
+
+  // Whether any target is within reach of all the alternatives.
+  bool mayAgree() {
+    PerDigit<CellSet> shared;
+    shared.fill(~pivot_.cells);
+    return std::ranges::all_of(pivot_.alternatives, [&](Candidate alternative) {
+      const PerDigit<CellSet>& targets = prospectsOf(alternative);
       CellSet left;
-      for (Digit digit : kDigits) left |= withinReach_[digit] &= reached[digit];
-      if (left.empty()) return false;
-    }
-    return true;
+      for (Digit digit : kDigits) left |= shared[digit] &= targets[digit];
+      return left.any();
+    });
   }
 
   bool tryLeads() {
@@ -108,27 +119,31 @@ class LoopSearch {
     if (loop_.aim == Aim::kPlace) {
       return lead.lastStep().far.isGroup() || tryTarget(lead, {end.cell, end.digit});
     }
-    for (Cell cell : (board_.places(end.digit) & end.sight) - lead.blocked()) {
+    for (Cell cell : (board_.places(end.digit) & end.sight) - lead.blocked() - pivot_.cells) {
       if (!tryTarget(lead, {cell, end.digit})) return false;
     }
     return true;
   }
 
   bool tryTarget(const Branch& lead, Candidate target) {
-    if (!withinReach_[target.digit].contains(target.cell)) return true;
+    for (Candidate alternative : pivot_.others()) {
+      if (!prospectsOf(alternative)[target.digit].contains(target.cell)) return true;
+    }
     Figure figure;
     drawLead(loop_, lead, target, figure);
     for (Candidate alternative : pivot_.others()) {
       const std::optional<Branch> branch = branchTo(target, alternative);
-      if (!branch) return true;
+      if (!branch) {
+        prospectsOf(alternative)[target.digit] -= target.cell;
+        return true;
+      }
       drawBranch(loop_.style, *branch, target, figure);
     }
     conclude(pivot_, figure, {target, loop_.aim}, loop_.name, found_);
     if (found_.full()) return false;
     links_ = DynamicLinks(board_);
     implications_ = Implications(links_);
-    // The lead in hand may rest on a link that is gone, so nothing is known to be out of reach.
-    withinReach_.fill(~pivot_.cells);
+    prospects_.clear();
     return true;
   }
 
@@ -147,7 +162,7 @@ class LoopSearch {
   DynamicLinks links_;
   Implications implications_;
   Pivot pivot_;
-  PerDigit<CellSet> withinReach_;
+  InlineVector<Prospect, 4> prospects_;
 };
 
 }  // namespace
@@ -155,7 +170,9 @@ class LoopSearch {
 void findAroundCells(const Board& board, const Loop& loop, int pivotSize, Recorder& found) {
   if (loop.branches.levels.empty()) return;
   LoopSearch search(board, loop, found);
-  dynamic::forEachPivotCell(board, pivotSize, found, [&](Cell cell) { search.tryPivot(Pivot::inCell(cell, board.candidates(cell))); });
+  dynamic::forEachPivotCell(board, pivotSize, found, [&](Cell cell) {
+    search.tryPivot(Pivot::inCell(cell, board.candidates(cell)));
+  });
 }
 
 void findAroundLines(const Board& board, const Loop& loop, int pivotSize, int fewestEmptyCells,
@@ -163,7 +180,7 @@ void findAroundLines(const Board& board, const Loop& loop, int pivotSize, int fe
   if (loop.branches.levels.empty()) return;
   LoopSearch search(board, loop, found);
   forEachLinePivot(board, pivotSize, fewestEmptyCells, found,
- [&](const Pivot& pivot) { search.tryPivot(pivot); });
+                   [&](const Pivot& pivot) { search.tryPivot(pivot); });
 }
 
 }  // namespace qelvani::forcing

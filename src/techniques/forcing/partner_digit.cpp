@@ -45,7 +45,8 @@ struct Pattern {
   }
 };
 
-std::optional<Pattern> patternOf(const Board& board, const Pivot& pivot, House line, Digit partner) {
+std::optional<Pattern> patternOf(const Board& board, const Pivot& pivot, House line,
+                                 Digit partner) {
   const Digit digit = pivot.first().digit;
   const CellSet partnerPlaces = board.places(partner, line);
   const CellSet shared = partnerPlaces & pivot.cells;
