@@ -111,7 +111,7 @@ std::optional<Spread> spreadOf(const Reference& reference, int singleChute, int 
 // The base lies in the single chute, beside a filled cell that gives a third cross line.
 std::optional<Site> mutantSite(const Board& board, const Reference& reference, Spread spread) {
   const Orientation way = reference.way;
-  // Read from the top, such cross lines look like a Franken exocet's, and count as a failed one.
+  // Cross lines that begin like those of a Franken exocet make no mutant.
   if (spread.sparseSingle < spread.shared && spread.shared < spread.extra) return {};
   const HouseSet baseLine =
       way.chuteLines(chuteOf(spread.sparseSingle)) - spread.sparseSingle - spread.denseSingle;
