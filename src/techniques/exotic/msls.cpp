@@ -109,7 +109,7 @@ bool tryUnsaturated(const Board& board, const Net& net, Recorder& found) {
   return record(net, needed, kUnsaturatedNames, found);
 }
 
-// The third line of the one chute that holds two of the lines, if each other chute holds one.
+// The third row of the band that holds two of four rows, if each other band holds one.
 std::optional<House> rowBesidePair(HouseSet rows) {
   std::optional<House> free;
   for (int band : kThirds) {
