@@ -51,4 +51,11 @@ void Figure::show(Recorder& found) const {
   for (const Link& link : links) found.link(link.from, link.to, link.digit);
 }
 
+bool Figure::commit(CellSet pivotCells, NamesView names, Recorder& found) const {
+  if (!found.hasStrikes()) return false;
+  show(found);
+  found.mark(pivotCells, CellCode::kSecondSet);
+  return found.commit(names);
+}
+
 }  // namespace qelvani::dynamic

@@ -35,6 +35,9 @@ struct Figure {
   explicit operator CellList() const;
   // Highlights the candidates and draws the lines.
   void show(Recorder& found) const;
+  // If the draft has struck anything, shows the figure, colours the cells that its branches start
+  // from, and commits.
+  bool commit(CellSet pivotCells, NamesView names, Recorder& found) const;
 };
 
 }  // namespace qelvani::dynamic

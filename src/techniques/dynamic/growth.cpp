@@ -11,4 +11,16 @@ std::optional<Branch> growToTarget(const DynamicLinks& links, const Branch& star
   });
 }
 
+InlineVector<Step, 3> stepsOutOf(const DynamicLinks& links, Candidate held, Digit leaving) {
+  InlineVector<Step, 3> steps;
+  for (HouseKind kind : kHouseKinds) {
+    if (!links.switchDigits(held.cell, kind).contains(leaving)) continue;
+    const auto [near, far] = links.from(held.cell, kind, leaving);
+    if (near.isGroup()) continue;
+    const ChainEnd from{held.cell, held.digit};
+    steps.push_back({{chains::wayThrough(kind), from, near, far, leaving}, held.cell});
+  }
+  return steps;
+}
+
 }  // namespace qelvani::dynamic

@@ -68,6 +68,14 @@ struct Growth {
 // What a judge makes of a branch that has just been given a step.
 enum class Verdict : std::uint8_t { kDescend, kDrop, kClose };
 
+// Whether an end that sees one cell of a node may enter the node: through the house of the node's
+// reach, and along a line only from outside the node's box.
+constexpr bool seesWhole(Cell end, const chains::Node& node) {
+  if (node.reach == chains::Reach::kAll) return true;
+  return node.sight().contains(end) &&
+         (node.reach == chains::Reach::kBox || boxOf(node.first()) != boxOf(end));
+}
+
 namespace detail {
 
 template <typename Judge>
@@ -135,7 +143,7 @@ class Grower {
       chains::StrongLink link = links_.from(*entry, kind, end.digit);
       if (!allowsGroup && link.far.isGroup()) continue;
       untried -= places;
-      if (!enter(link, *entry, end.cell)) continue;
+      if (!enter(link, end.cell)) continue;
 
       const bool arrives = targetCell_.contains(link.far.last());
       if (arrives ? link.far.isGroup() || level.arrivals != Arrivals::kAny ||
@@ -160,20 +168,16 @@ class Grower {
     }
   }
 
-  // Whether the end sees the whole near node. The corner of a bent link goes with the near node if
-  // the end sees it too, and else with the far node.
-  static bool enter(chains::StrongLink& link, Cell entry, Cell end) {
-    const bool inLine = link.near.sight().contains(end);
-    if (link.near.last() == link.far.first()) {
-      if (inLine) {
-        link.far = {{link.far.last()}};
-      } else {
-        link.near = {{entry}};
-      }
-      return true;
+  // Whether the link can be entered from the end. The corner of a bent link goes with the near node
+  // if the end sees it too, and else with the far node.
+  static bool enter(chains::StrongLink& link, Cell end) {
+    if (link.near.last() != link.far.first()) return seesWhole(end, link.near);
+    if (link.near.sight().contains(end)) {
+      link.far = {{link.far.last()}};
+    } else {
+      link.near = {{link.near.first()}};
     }
-    if (link.near.reach == chains::Reach::kAll) return true;
-    return inLine && (link.near.reach == chains::Reach::kBox || boxOf(entry) != boxOf(end));
+    return true;
   }
 
   // Grows on from the step, and tells whether its way is to be tried further.
@@ -211,6 +215,10 @@ std::optional<Branch> grow(const DynamicLinks& links, const Branch& start, const
 // sees it. The start itself is not tested. The branch arrived if its end is in the target cell.
 std::optional<Branch> growToTarget(const DynamicLinks& links, const Branch& start,
                                    const Growth& growth);
+
+// The steps by which one more digit leaves the cell of `held`, which cannot hold both: that digit's
+// box, row and column link, where the cell is a node by itself and no arm of a bent link.
+InlineVector<Step, 3> stepsOutOf(const DynamicLinks& links, Candidate held, Digit leaving);
 
 // Visits every branch that adds one step for each level, from level 1. The visitor returns false to
 // stop, and so then does this.

@@ -9,16 +9,22 @@
 
 namespace qelvani::dynamic {
 
-// Visits each cell with so many candidates once, always the first that is left, until the recorder
-// is full. A cell that comes down to the count during the visits gets its turn too.
+// Visits cells of a set that may change during the visits: always the first of `present()` that has
+// not had its turn, until the recorder is full.
+template <typename Present, typename Visit>
+void forEachRemaining(Present present, const Recorder& found, Visit visit) {
+  CellSet untried = kCells;
+  while (const auto cell = (present() & untried).firstIfAny()) {
+    if (found.full()) return;
+    untried -= *cell;
+    visit(*cell);
+  }
+}
+
+// Visits each cell that has so many candidates, or comes down to them during the visits.
 template <typename Visit>
 void forEachPivotCell(const Board& board, int count, const Recorder& found, Visit visit) {
-  CellSet untried = kCells;
-  while (const auto pivot = (board.cellsWithCount(count) & untried).firstIfAny()) {
-    if (found.full()) return;
-    untried -= *pivot;
-    visit(*pivot);
-  }
+  forEachRemaining([&] { return board.cellsWithCount(count); }, found, visit);
 }
 
 // (a, b, c), (b, c, a) and (c, a, b).
