@@ -50,8 +50,9 @@ class SetChain {
   // Appends in turn each of the passages that can be linked to the end, until `done()` holds.
   template <typename Done>
   bool tryLinking(std::span<const Passage> passages, Done done) {
+    const Exit from = end();
     for (const Passage& next : passages) {
-      if (!canLink(next)) continue;
+      if (!from.excludes(*next.in) || !hasRoomFor(*next.set)) continue;
       passages_.push_back(next);
       cells_ |= next.set->cells;
       if (done()) return true;
@@ -72,10 +73,10 @@ class SetChain {
 
  private:
   // Sets may not overlap, nor two lie in one house, unless the earlier is a bivalue cell.
-  bool canLink(const Passage& next) const {
-    return end().excludes(*next.in) && !next.set->cells.intersects(cells_) &&
+  bool hasRoomFor(const Als& next) const {
+    return !next.cells.intersects(cells_) &&
            std::ranges::none_of(passages_, [&](const Passage& earlier) {
-             return earlier.set->house == next.set->house && !earlier.set->isBivalueCell();
+             return earlier.set->house == next.house && !earlier.set->isBivalueCell();
            });
   }
 

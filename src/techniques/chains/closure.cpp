@@ -95,6 +95,10 @@ NamesView suffixOf(Closure closure) {
 
 void showStep(const Step& step, Recorder& found) {
   if (step.way != Way::kSwitch) found.link(step.from.cell, step.entered.first(), step.from.digit);
+  showStrongLink(step, found);
+}
+
+void showStrongLink(const Step& step, Recorder& found) {
   if (step.way == Way::kBivalue) {
     found.highlight(step.far.first(), step.from.digit);
     found.mark(step.far.first(), CellCode::kBivalue);

@@ -22,6 +22,8 @@ void strikeAlongLoop(const Chain& chain, Closure closure, Recorder& found);
 
 NamesView suffixOf(Closure closure);
 void showStep(const Step& step, Recorder& found);
+// All of a step but the line of its weak link.
+void showStrongLink(const Step& step, Recorder& found);
 // Commits the draft under the names, each followed by its suffix.
 bool commitWithSuffix(NamesView names, NamesView suffix, Recorder& found);
 

@@ -23,6 +23,10 @@ struct ChainEnd {
 // In the order in which they are tried.
 enum class Way : std::uint8_t { kSwitch, kBoxLink, kRowLink, kColumnLink, kBivalue };
 
+constexpr Way wayThrough(HouseKind kind) {
+  return static_cast<Way>(static_cast<int>(Way::kBoxLink) + static_cast<int>(kind));
+}
+
 struct Step {
   Way way = Way::kSwitch;
   ChainEnd from;
@@ -108,7 +112,7 @@ bool forEachSwitch(const StaticLinks& links, const ChainEnd& end, CellSet inChai
 template <typename Visit>
 bool forEachHouseLink(const StaticLinks& links, const ChainEnd& end, CellSet inChain,
                       HouseKind kind, const StepRules& rules, Visit& visit) {
-  const Way way = static_cast<Way>(static_cast<int>(Way::kBoxLink) + static_cast<int>(kind));
+  const Way way = wayThrough(kind);
   CellSet refused;
   CellSet spent;
   for (Cell entry : (links.linked(kind, end.digit) & end.sight) - inChain) {

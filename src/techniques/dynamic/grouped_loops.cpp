@@ -1,0 +1,195 @@
+// Grouped loops through three alternatives: a cell's candidates, or a digit's places in a line.
+// They grow over the static links.
+//
+//    first --1--2-- fork --3--4-- second      Steps 1 to 4 lead from the first alternative to rule
+//                    |                        out the second. Steps 5 and 6 lead from the third to
+//    third --5--6----'                        rule out the fork, where step 2 ended.
+//
+// So the fork is true exactly when the first alternative is, and the weak links of steps 1 and 2
+// strike. The others do only if the fork, the node entered by step 3 and the closing end exclude
+// one another, for then each of these is true with one alternative alone.
+
+#include "techniques/chains/closure.h"
+#include "techniques/dynamic/dynamic.h"
+#include "techniques/dynamic/pivots.h"
+
+namespace qelvani::dynamic {
+namespace {
+
+using namespace chains;
+
+constexpr std::string_view kEnglishName = "Dynamic Grouped Continuous Loop2";
+
+// Indices into the steps of a loop.
+constexpr std::size_t kIntoFork = 1;
+constexpr std::size_t kOutOfFork = 2;
+constexpr std::size_t kIntoTurn = 3;
+constexpr std::size_t kOutOfTurn = 4;
+
+struct Pivot : ChainStart {
+  std::array<Candidate, 3> alternatives;
+
+  Pivot(Cell cell, const std::array<Digit, 3>& digits)
+      : alternatives{{{cell, digits[0]}, {cell, digits[1]}, {cell, digits[2]}}} {
+    endB = {cell, digits[0]};
+    cells = {cell};
+    names = {"单元动态环(p279) ", kEnglishName};
+  }
+  explicit Pivot(const ThreePlaces& places)
+      : alternatives{{{places.first, places.digit},
+                      {places.second, places.digit},
+                      {places.third, places.digit}}} {
+    endB = places.start();
+    cells = places.cells();
+    names = {"区域动态环(p279+) ", kEnglishName};
+  }
+
+  bool isCell() const { return cells.size() == 1; }
+
+  // Shows the steps too, since the lines at the pivot are not theirs.
+  void show(const Chain& chain, Recorder& found) const override {
+    const std::span<const Step> steps = chain.steps();
+    for (Candidate each : alternatives) found.highlight(each.cell, each.digit);
+    found.mark(setOf(cells), isCell() ? CellCode::kSecondSet : CellCode::kSingledOut);
+    const Step& restart = steps[kOutOfTurn];
+    found.link(cells[0], isCell() ? steps.front().entered.first() : cells[1], endB.digit);
+    found.link(endB.cell, restart.entered.first(), restart.from.digit);
+
+    showStrongLink(steps.front(), found);
+    for (const Step& step : steps.subspan(1, kIntoTurn)) showStep(step, found);
+    if (restart.way != Way::kSwitch) {
+      const ChainEnd turn = steps[kIntoTurn].end();
+      found.link(isCell() ? turn.cell : restart.from.cell, endB.cell, turn.digit);
+    }
+    showStrongLink(restart, found);
+    for (const Step& step : steps.subspan(kOutOfTurn + 1)) showStep(step, found);
+  }
+};
+
+class LoopSearch {
+ public:
+  LoopSearch(const StaticLinks& links, const Pivot& pivot, Recorder& found)
+      : links_(links), pivot_(pivot), found_(found), chain_(pivot) {}
+
+  void run() {
+    if (!found_.full()) growStem();
+  }
+
+ private:
+  // Takes each step from the chain's end in turn, until the recorder is full.
+  template <typename Visit>
+  void forEachStep(const StepRules& rules, Visit visit) {
+    const ChainEnd from = chain_.end;
+    forEachExtension(links_, from, chain_.cells(), rules, [&](const Step& step) {
+      chain_.push(step);
+      visit(step);
+      chain_.pop();
+      return !found_.full();
+    });
+  }
+  StepRules rules(Ways ways = {}, CellSet returnCell = {}) const {
+    return {ways, EntryFit::strict(chain_.end.reach), returnCell};
+  }
+
+  void growStem() {
+    forEachStep(rules({.switches = false}), [&](const Step&) {
+      forEachStep(rules(), [&](const Step&) {
+        chain_.endA = chain_.end;
+        forEachStep(rules(), [&](const Step&) { growToTurn(); });
+      });
+    });
+  }
+
+  void growToTurn() {
+    const auto [first, second, third] = pivot_.alternatives;
+    const DigitSet wanted{second.digit, third.digit};
+    StepRules turnRules = rules({.houseLinks = wanted.contains(chain_.end.digit)});
+    forEachStep(turnRules, [&](const Step& step) {
+      if (!wanted.contains(step.digit)) return;
+      // From a line's places, later links may be entered through any house.
+      if (!pivot_.isCell()) turnRules.fit = {};
+      const ChainEnd end = chain_.end;
+      if (end.digit == second.digit && end.sight.contains(second.cell)) {
+        growFromTurn(second, third);
+      } else if (end.digit == third.digit && end.sight.contains(third.cell)) {
+        growFromTurn(third, second);
+      }
+    });
+  }
+
+  void growFromTurn(Candidate ruledOut, Candidate restart) {
+    ruledOut_ = ruledOut.cell;
+    const bool canSwitch = !pivot_.isCell() && chain_.end.canSwitch;
+    chain_.end = {restart.cell, restart.digit, Reach::kAll, canSwitch};
+    growToFork(2);
+  }
+
+  void growToFork(int stepsLeft) {
+    const ChainEnd fork = chain_.endA;
+    forEachStep(rules({}, fork.reach == Reach::kAll ? fork.cell : CellSet()),
+                [&](const Step& step) {
+                  if (chain_.end.cell == fork.cell) {
+                    if (step.digit != fork.digit) close(Closure::kLoopInCell);
+                    return;
+                  }
+                  if (step.digit == fork.digit && isContinuousLoop(chain_, Closure::kLoopInHouse)) {
+                    close(Closure::kLoopInHouse);
+                  }
+                  if (stepsLeft > 1 && !found_.full()) growToFork(stepsLeft - 1);
+                });
+  }
+
+  void close(Closure closure) {
+    for (const Step& step : chain_.steps().first(kOutOfFork)) strikeWeakLink(chain_, step, found_);
+    if (closure == Closure::kLoopInHouse) strikeBeyondFork();
+    if (!found_.hasStrikes()) return;
+    pivot_.show(chain_, found_);
+    if (closure == Closure::kLoopInHouse) {
+      found_.link(chain_.end.cell, chain_.endA.cell, chain_.endA.digit);
+    }
+    commitWithSuffix(pivot_.names, suffixOf(closure), found_);
+  }
+
+  void strikeBeyondFork() {
+    const std::span<const Step> steps = chain_.steps();
+    const Step& out = steps[kOutOfFork];
+    if (out.way == Way::kSwitch || out.way == Way::kBivalue) return;
+    const CellSet nodes =
+        steps[kIntoFork].far.cellSet() | out.entered.cellSet() | steps.back().far.cellSet();
+    if (sharedHouses(nodes).empty()) return;
+
+    found_.strike(out.digit, commonPeers(nodes) - chain_.cells(), chain_);
+    strikeWeakLink(chain_, steps[kIntoTurn], found_);
+    if (steps[kOutOfTurn].way != Way::kSwitch) {
+      const ChainEnd turn = steps[kIntoTurn].end();
+      found_.strike(turn.digit, (turn.sight & peers(ruledOut_)) - chain_.cells(), chain_);
+    }
+    for (const Step& step : steps.subspan(kOutOfTurn)) strikeWeakLink(chain_, step, found_);
+  }
+
+  const StaticLinks& links_;
+  const Pivot& pivot_;
+  Recorder& found_;
+  Chain chain_;    // Its end A is the fork.
+  Cell ruledOut_;  // The cell of the alternative that step 4 rules out.
+};
+
+}  // namespace
+
+void findGroupedCellLoops(const Board& board, Recorder& found) {
+  const StaticLinks links = StaticLinks::grouped(board);
+  forEachPivotCell(links.board(), 3, found, [&](Cell cell) {
+    for (const auto& digits : rotationsOf(links.board().candidates(cell))) {
+      LoopSearch(links, Pivot(cell, digits), found).run();
+    }
+  });
+}
+
+void findGroupedRegionLoops(const Board& board, Recorder& found) {
+  const StaticLinks links = StaticLinks::grouped(board);
+  forEachThreePlaces(links.board(), found, [&](const ThreePlaces& places) {
+    LoopSearch(links, Pivot(places), found).run();
+  });
+}
+
+}  // namespace qelvani::dynamic
