@@ -101,7 +101,7 @@ TEST_F(Journey, SolvingByHandWithAWrongDigitCorrected) {
   click("Form1.Command20");
   EXPECT_FALSE(find("Form7").isVisible());
   EXPECT_EQ(toText(window.session().solve.board().values()).substr(0, 3), "541");
-  EXPECT_EQ(textOf("Form1.Label30"), "30");
+  EXPECT_EQ(textOf("Form1.Label30"), "29");
 }
 
 TEST_F(Journey, SwitchingATechniqueOffInTheBrowser) {

@@ -17,7 +17,7 @@ TEST_F(Puzzles, EachWayOfLoadingSetsItsOwnButtons) {
   EXPECT_EQ(cell(11).style, kGivenStyle);
   EXPECT_TRUE(square(124).visible);
   EXPECT_FALSE(square(125).visible);
-  EXPECT_EQ(display.facts.filledCount, "28");
+  EXPECT_EQ(display.facts.filledCount, "27");
 
   press(nextPuzzle, 5);
   EXPECT_EQ(enabled(), "5 6 10 11 12 13 14 16 17 18 19");

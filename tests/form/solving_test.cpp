@@ -117,7 +117,7 @@ TEST_F(Solving, TheHintGivesUpOnAPuzzleWithNothingStored) {
 
 class TrialReplaying : public Solving {
  protected:
-  TrialReplaying() : Solving(listOf({"程序094"})) { pick(3); }
+  TrialReplaying() : Solving(listOf({"程序094"})) {}
 
   const TrialLog& teachToNextTrial() {
     do press(teach);
@@ -127,10 +127,11 @@ class TrialReplaying : public Solving {
 };
 
 TEST_F(TrialReplaying, EndsInTheConclusionThatTheBoardShows) {
-  for (bool filled = false; !filled;) {
+  for (auto [row, filled] : {std::pair(3, false), {2, true}}) {
+    pick(row);
     const TrialLog log = teachToNextTrial();
     const Board board = session.solve.board();
-    filled = !log.deadCell;
+    ASSERT_EQ(!log.deadCell, filled);
     press(breakDown);
     EXPECT_EQ(display.board[log.trial.cell].style, (Style{kMagenta, kLightGreen}));
 
@@ -156,7 +157,7 @@ TEST_F(TrialReplaying, EndsInTheConclusionThatTheBoardShows) {
 
 TEST_F(TrialReplaying, LeavesNoDigitBehindWhenInterrupted) {
   for (auto interruption : {hint, solveByHand}) {
-    press(restart);
+    pick(3);
     teachToNextTrial();
     const Grid values = session.solve.board().values();
     press(breakDown, 3);

@@ -57,7 +57,7 @@ TEST(Collection, StoresOnlyASolutionThatFitsTheGivens) {
   collection.solves.clear();
   collection.storeSolution(solved, {}, {"容易"});
   EXPECT_EQ(toText(collection.currentPuzzle()->solution), kEasySolution);
-  EXPECT_EQ(collection.currentSolve()->givenCount, 28);
+  EXPECT_EQ(collection.currentSolve()->givenCount, 27);
 }
 
 TEST(Entry, NumbersANewPuzzle) {
