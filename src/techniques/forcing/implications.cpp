@@ -5,37 +5,48 @@
 namespace qelvani::forcing {
 namespace {
 
-// An outlook in the making, which knows the digits that lost places in the latest step.
+// An outlook in the making, which knows the digits that have lost places lately.
 class Spread {
  public:
-  Spread(const Board& board, Cell start) : board_(board), start_(start) {}
+  Spread(const Board& board, Candidate start, bool startSwitches)
+      : board_(board), start_(start.cell) {
+    remove(start.digit, peers(start.cell));
+    if (startSwitches) removeOthers(start);
+  }
 
   const Outlook& outlook() const { return outlook_; }
   DigitSet takeChangedDigits() { return std::exchange(changed_, {}); }
 
+  void hold(Digit digit, CellSet node) {
+    if (node.size() == 1) {
+      place({node.first(), digit});
+    } else {
+      remove(digit, commonPeers(node));
+    }
+  }
+
+  // No branch comes back to its start.
+  void place(Candidate candidate) {
+    const auto [cell, digit] = candidate;
+    if (cell == start_ || outlook_.placed[digit].contains(cell)) return;
+    outlook_.placed[digit] |= cell;
+    remove(digit, peers(cell));
+    removeOthers(candidate);
+  }
+
+ private:
   void remove(Digit digit, CellSet cells) {
-    const CellSet fresh = cells - outlook_.removed[digit];
-    if (fresh.empty()) return;
+    const CellSet fresh = (board_.places(digit) & cells) - outlook_.removed[digit];
     outlook_.removed[digit] |= fresh;
-    changed_ |= digit;
+    if (fresh.any()) changed_ |= digit;
   }
-  void clearPeers(Candidate candidate) {
-    remove(candidate.digit, peers(candidate.cell) & board_.places(candidate.digit));
-  }
-  void clearCell(Candidate candidate) {
+
+  void removeOthers(Candidate candidate) {
     for (Digit other : board_.candidates(candidate.cell) - candidate.digit) {
       remove(other, candidate.cell);
     }
   }
-  // No branch comes back to its start.
-  void place(Cell cell, Digit digit) {
-    if (cell == start_ || outlook_.placed[digit].contains(cell)) return;
-    outlook_.placed[digit] |= cell;
-    clearPeers({cell, digit});
-    clearCell({cell, digit});
-  }
 
- private:
   const Board& board_;
   Cell start_;
   Outlook outlook_;
@@ -53,39 +64,27 @@ Implications::Implications(const chains::DynamicLinks& links) {
         const CellSet places = links.board().places(digit, houseOf(kind, *cell));
         linked -= places;
         for (CellSet node : {layout.first.cellSet(), layout.second.cellSet()}) {
-          add(links.board(), digit, node, places - node);
-          if (layout.isBent()) add(links.board(), digit, places - node, node);
+          byDigit_[digit].push_back({node, places - node});
+          if (layout.isBent()) byDigit_[digit].push_back({places - node, node});
         }
       }
     }
   }
 }
 
-void Implications::add(const Board& board, Digit digit, CellSet near, CellSet far) {
-  byDigit_[digit].push_back({near, commonPeers(far) & board.places(digit),
-                             far.size() == 1 ? far.firstIfAny() : std::nullopt});
-}
-
 Outlook Implications::outlook(const Board& board, Candidate start, int steps,
                               bool startSwitches) const {
-  Spread spread(board, start.cell);
-  spread.clearPeers(start);
-  if (startSwitches) spread.clearCell(start);
+  Spread spread(board, start, startSwitches);
   for (int step = 0; step < steps; ++step) {
     const DigitSet changed = spread.takeChangedDigits();
     if (changed.empty()) break;
     const PerDigit<CellSet> removed = spread.outlook().removed;
     for (Digit digit : changed) {
-      for (const Implication& implication : byDigit_[digit]) {
-        if (!implication.without.within(removed[digit])) continue;
-        if (implication.holder) {
-          spread.place(*implication.holder, digit);
-        } else {
-          spread.remove(digit, implication.cleared);
-        }
+      for (const auto& [near, far] : byDigit_[digit]) {
+        if (near.within(removed[digit])) spread.hold(digit, far);
       }
       for (Cell cell : removed[digit] & board.bivalueCells()) {
-        spread.place(cell, chains::otherDigit(board, cell, digit));
+        spread.place({cell, chains::otherDigit(board, cell, digit)});
       }
     }
   }

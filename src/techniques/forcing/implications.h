@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "techniques/chains/link_table.h"
 
 namespace qelvani::forcing {
@@ -26,14 +24,11 @@ class Implications {
 
  private:
   struct Implication {
-    CellSet without;
-    CellSet cleared;             // The places that see all the far node.
-    std::optional<Cell> holder;  // The far node, if it is a single cell.
+    CellSet near;
+    CellSet far;
   };
   // Two for each line and box, or four for a bent link.
   static constexpr int kMaxPerDigit = 18 * 2 + 9 * 4;
-
-  void add(const Board& board, Digit digit, CellSet near, CellSet far);
 
   PerDigit<InlineVector<Implication, kMaxPerDigit>> byDigit_;
 };
