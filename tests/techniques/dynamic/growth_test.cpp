@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/boards.h"
+#include "places.h"
 #include "techniques/dynamic/figure.h"
 
 namespace qelvani::test {
@@ -10,19 +10,8 @@ namespace {
 
 using namespace dynamic;
 
-// The only places of a digit in a house.
-struct Places {
-  int digit;
-  House house;
-  std::string_view ids;
-};
-
-DynamicLinks linksOf(std::initializer_list<Places> all, std::string_view cellsKept = "") {
-  Board board = cellsKept.empty() ? Board() : boardOf(cellsKept);
-  for (const Places& places : all) {
-    board.strike(Digit(places.digit), places.house.cells() - cells(places.ids));
-  }
-  return DynamicLinks(board);
+DynamicLinks linksOf(std::initializer_list<Places> all, std::string_view narrowed = "") {
+  return DynamicLinks(boardWith(all, narrowed));
 }
 
 Candidate candidate(int id) { return {Cell::fromId(id / 10), Digit(id % 10)}; }
