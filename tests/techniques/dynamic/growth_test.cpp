@@ -37,6 +37,25 @@ std::vector<std::string> stepsFrom(const DynamicLinks& table, int start, Level l
 
 using Steps = std::vector<std::string>;
 
+// Every deduction rests on this.
+TEST(Growth, WhatANodeReachesSeesAllOfIt) {
+  for (House house : {House::box(5), House::row(5), House::column(5)}) {
+    for (int subset = 0; subset < 512; ++subset) {
+      CellSet places;
+      for (int i = 0; i < 9; ++i) {
+        if (subset >> i & 1) places |= house.cells().nth(i);
+      }
+      const std::optional<chains::Layout> layout = chains::layoutOf(house, places);
+      if (!layout) continue;
+      EXPECT_EQ(layout->first.cellSet() | layout->second.cellSet(), places) << ids(places);
+      for (const chains::Node& node : {layout->first, layout->second}) {
+        EXPECT_TRUE((node.sight() - node.cellSet()).within(commonPeers(node.cellSet())))
+            << ids(places);
+      }
+    }
+  }
+}
+
 TEST(Growth, TriesTheWaysInOrderAndEachLinkOnce) {
   const DynamicLinks table = linksOf({{3, House::row(1), "11 19"},
                                       {7, House::box(1), "11 33"},
