@@ -1,6 +1,6 @@
-// The uniqueness clue cover: a chute with only two filled cells, on different lines. Of all the
-// ways to fill such a chute, every one that differs from this has a deadly pattern that misses
-// both.
+// The uniqueness clue cover: a chute with only two filled cells, on different lines. Unless its
+// bare line takes their digits crosswise, as below, any way to fill the chute has a deadly pattern
+// that misses both.
 //
 //   V . . | . . . | . . .
 //   . . . | W . . | . . .

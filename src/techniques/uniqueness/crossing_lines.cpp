@@ -23,8 +23,7 @@ CellList inColumnOrder(CellSet cells) {
   return list;
 }
 
-// The first cell on the line through `second`, and in the box of `model`, that holds all its
-// digits.
+// The first cell on the line through `second` that lies in the model's box and holds its digits.
 std::optional<Cell> repeatOf(const Board& board, Orientation view, Cell second, Cell model) {
   return (board.cellsWithAll(board.candidates(model)) & lineCells(view, second) & boxCells(model))
       .firstIfAny();

@@ -12,8 +12,7 @@
 namespace qelvani::uniqueness {
 namespace {
 
-// No more than four cells of three candidates are looked at, or a cell of three beside a larger
-// one.
+// Room for four trivalue cells, or for one beside a cell of any size.
 using Candidates = InlineVector<Candidate, 12>;
 
 CellSet cellsOf(const Candidates& candidates) {
@@ -134,9 +133,8 @@ bool contradicts(Candidate a, Candidate b) {
   return a.cell == b.cell ? a.digit != b.digit : a.digit == b.digit && sees(a.cell, b.cell);
 }
 
-// The counts only suggest a grave. This is the proof: each wide cell can be cut down to two
-// candidates so that a grave is left, and all that is cut contradicts each of the candidates to be
-// struck.
+// The counts only suggest a grave. This is the proof: the wide cells can be cut down to a grave by
+// taking only candidates that contradict each of those to be struck.
 bool eachLeadsToGrave(const Board& board, CellSet wideCells, const Candidates& struck) {
   if (wideCells.empty()) return isGrave(board, board.emptyCells());
   const Cell cell = wideCells.first();

@@ -46,8 +46,7 @@ std::optional<Lines> withSibling(House line, Test passes) {
   return sibling ? std::optional(Lines{line, *sibling}) : std::nullopt;
 }
 
-// One filled cell against two. The square and the bivalue cell beside it have six digits between
-// them.
+// One filled cell against two. The square and the bivalue cell beside it share six digits.
 bool tryOneAgainstTwo(const Board& board, House line, Recorder& found) {
   const CellSet filled = filledCells(board, line);
   if (filled.size() != 1) return false;
@@ -164,9 +163,9 @@ bool tryOutsidePair(const Board& board, const Lines& lines, Digit a, CellSet box
   return false;
 }
 
-//   G Y . | X . . | s s .     Three filled cells against four. They leave the third line of the
-//   last X A . | Y G . | s s .     box just G, X and Y, so every other digit is locked in the two
-//   lines.
+//   G Y . | X . . | s s .     Three filled cells against four. They leave the third line
+//   X A . | Y G . | s s .     of the last box just G, X and Y, so every other digit of
+//                             that box is locked in the two lines.
 bool tryThreeAgainstFour(const Board& board, House line, Recorder& found) {
   const CellSet filled = filledCells(board, line);
   if (filled.size() != 3) return false;

@@ -1,7 +1,6 @@
 // The extended rectangle of two whole lines. Each empty cell of the short line faces an empty cell
-// of the long line, in the same chute. If those partners took just the short line's digits, the
-// two lines could exchange them. So a partner takes the one digit, x, that only the long line
-// lacks.
+// of the long line, in the same chute. If those partners took just the digits of the short line,
+// the two lines could exchange them. So a partner takes x, which only the long line lacks.
 //
 //   ab | bc  | ac  .      the short line
 //   ab | bcx | acx ax     the long line: its unpaired cell loses x

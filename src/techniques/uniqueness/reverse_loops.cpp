@@ -19,10 +19,6 @@ constexpr NamesView kOpenTallLoop{"大列反转唯一环 (p332)", kLoop};
 constexpr NamesView kRectangle{"反转唯一矩形 (p330-2)", "Reverse Unique Rectangle"};
 constexpr NamesView kInferredRectangle{"直推反转唯一矩形 (p331-1)", "Direet Inferenee Reverse UR "};
 
-DigitSet digitsPlaced(const Board& board, int times) {
-  return kDigits.where([&](Digit digit) { return board.placements(digit).size() == times; });
-}
-
 // Strikes a from the cell, if that would close the placements of a and b.
 bool strikeClosing(const Board& board, Digit a, Digit b, Cell target, NamesView names,
                    Recorder& found) {
@@ -169,8 +165,7 @@ std::array<CellSet, 3> boxesFrom(Orientation view, Cell cell) {
 }
 
 // Two cross chutes hold all six placements of b. The `full` one has a in every box, the `open` one
-// in its first two. Follows each a of the full chute to b, and gives the cell that would close
-// them.
+// in its first two. Follows each a of the full chute to b, and gives the cell that closes the loop.
 std::optional<Cell> closingCell(const Board& board, Orientation view, Digit a, Digit b,
                                 const std::array<CellSet, 3>& full,
                                 const std::array<CellSet, 3>& open) {
@@ -216,45 +211,6 @@ bool tryLoopFromFive(const Board& board, Orientation view, Digit a, Recorder& fo
   return false;
 }
 
-// From a placement of a, goes along rows and columns to b and a in turn, always to the first cell
-// that is still `open`. The path is of use only if it ends on another a.
-std::optional<CellList> walkFrom(const Board& board, Cell start, Digit a, Digit b, CellSet& open) {
-  CellList path{start};
-  while (true) {
-    const CellSet lines = rowOf(path.back()).cells() | columnOf(path.back()).cells();
-    const bool onA = path.size() % 2 == 1;
-    const auto next = placementIn(board, onA ? b : a, open & lines);
-    if (!next) return onA && path.size() > 1 ? std::optional(path) : std::nullopt;
-    path.push_back(*next);
-    open -= *next;
-  }
-}
-
-// The placements of a and b are one path with a at both ends. Here it is b that would close it.
-bool tryPath(const Board& board, Digit a, Digit b, Recorder& found) {
-  const Cell start = board.placements(a).first();
-  CellSet open = (board.placements(a) | board.placements(b)) - start;
-  const std::optional<CellList> first = walkFrom(board, start, a, b, open);
-  const std::optional<CellList> second = walkFrom(board, start, a, b, open);
-  if (!first || !second || open.any()) return false;
-  CellSet crossings;
-  for (Orientation view : kOrientations) crossings |= corner(view, first->back(), second->back());
-  const auto target = (crossings & board.places(b)).firstIfAny();
-  if (!target) return false;
-
-  CellList cause = *first;
-  cause.append(*second);
-  found.strike(b, *target, cause);
-  found.classify(board.placements(a), ColourClass::kFirst);
-  found.classify(board.placements(b), ColourClass::kSecond);
-  for (const CellList& path : {*first, *second}) {
-    for (int i = 1; i < path.size(); ++i) found.link(path[i - 1], path[i], b);
-  }
-  found.link(first->back(), *target, b);
-  found.link(second->back(), *target, b);
-  return found.commit();
-}
-
 }  // namespace
 
 bool tryReverseLoop(const Board& board, Recorder& found) {
@@ -284,14 +240,6 @@ void findReverseRectangle(const Board& board, Recorder& found) {
       if (tryLoopThroughGivens(board, Orientation::along(line), segment & board.givens(), found)) {
         return;
       }
-    }
-  }
-}
-
-void findReversePath(const Board& board, Recorder& found) {
-  for (Digit a : digitsPlaced(board, 6) | digitsPlaced(board, 7)) {
-    for (Digit b : digitsPlaced(board, board.placements(a).size() - 1)) {
-      if (tryPath(board, a, b, found)) return;
     }
   }
 }

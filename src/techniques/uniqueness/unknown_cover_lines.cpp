@@ -57,8 +57,7 @@ bool canFollow(const Board& board, CellSet cells) {
 }
 
 // The line's three cells lie in three boxes. The unknowns are led round to a line of four cells,
-// one of which is left only the auxiliary digit. The shape alone does not ensure that they all get
-// there.
+// and leave one of these only the auxiliary digit. The shape alone does not ensure that they do.
 bool tryAuxiliaryDigit(const Board& board, Orientation view, CellSet start, Recorder& found) {
   const Gaps gaps(board, view);
   const Cell middle = start.nth(1);

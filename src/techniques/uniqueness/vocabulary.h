@@ -92,6 +92,9 @@ inline CellSet filledCells(const Board& board, House house) {
 // The filled cells that are no givens. A second solution could have other digits there.
 inline CellSet solvedCells(const Board& board) { return board.filledCells() - board.givens(); }
 
+inline DigitSet digitsPlaced(const Board& board, int times) {
+  return kDigits.where([&](Digit digit) { return board.placements(digit).size() == times; });
+}
 // The first of the cells whose value is the digit.
 inline std::optional<Cell> placementIn(const Board& board, Digit digit, CellSet cells) {
   return (board.placements(digit) & cells).firstIfAny();
