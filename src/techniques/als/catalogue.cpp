@@ -72,12 +72,14 @@ void SetWriter::addPairs(const SetCells& set, DigitSet firsts, Digit second) {
 void SetWriter::append(const SetCells& set, const Exit& first, const Exit& second) {
   sets_.push_back({first, second, setOf(set), set, house_});
   ranges_[house_].end = sets_.size();
+  firstsWith_[house_][second.digit] |= first.digit;
 }
 
 // On a line, two sets with the same exits count as one, and they stand for a box's set too. Among
 // a box's own sets, the cells and their order must match as well.
 bool SetWriter::isKnown(const SetCells& set, const Exit& first, const Exit& second) const {
   for (House house : first.houses& second.houses) {
+    if (!firstsWith_[house][second.digit].contains(first.digit)) continue;
     for (const Als& known : setsOf(house)) {
       if (known.first == first && known.second == second &&
           (!house.isBox() || known.ordered == set)) {
