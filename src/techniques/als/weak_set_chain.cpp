@@ -64,7 +64,7 @@ class LinkIntoSet : public chains::ChainStart {
   NamesView strikeLoop(const Board& board, const Chain& chain, Closure closure,
                        Recorder& found) const override {
     if (!isContinuousLoop(chain, closure)) return {};
-    strikeAlongLoop(chain, closure, found);
+    strikeAlongLoop(board, chain, closure, found);
     const Board before = board;
     strikeBySet(board, chain, found);
     if (!found.hasStrikes()) return {};

@@ -161,7 +161,8 @@ class LoopSearch {
   }
 
   void close(Closure closure) {
-    for (const Step& step : chain_.steps().first(kOutOfFork)) strikeWeakLink(chain_, step, found_);
+    for (const Step& step : chain_.steps().first(kOutOfFork))
+      strikeWeakLink(board_, chain_, step, found_);
     if (closure == Closure::kLoopInHouse) strikeBeyondFork();
     if (!found_.hasStrikes()) return;
     pivot_.show(chain_, found_);
@@ -180,12 +181,12 @@ class LoopSearch {
     if (sharedHouses(nodes).empty()) return;
 
     found_.strike(out.digit, commonPeers(nodes) - chain_.cells(), chain_);
-    strikeWeakLink(chain_, steps[kIntoTurn], found_);
+    strikeWeakLink(board_, chain_, steps[kIntoTurn], found_);
     if (steps[kOutOfTurn].way != Way::kSwitch) {
       const ChainEnd turn = steps[kIntoTurn].end();
       found_.strike(turn.digit, (turn.sight & peers(ruledOut_)) - chain_.cells(), chain_);
     }
-    for (const Step& step : steps.subspan(kOutOfTurn)) strikeWeakLink(chain_, step, found_);
+    for (const Step& step : steps.subspan(kOutOfTurn)) strikeWeakLink(board_, chain_, step, found_);
   }
 
   const StaticLinks& links_;
