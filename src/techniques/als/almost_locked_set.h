@@ -20,10 +20,6 @@ struct Exit {
   Digit digit;
 
   bool isSingle() const { return cells.size() == 1; }
-  // Whether a house holds both, so that at most one of the two can take the digit.
-  bool excludes(const Exit& other) const {
-    return digit == other.digit && houses.intersects(other.houses);
-  }
   bool operator==(const Exit& other) const { return digit == other.digit && cells == other.cells; }
 };
 

@@ -4,6 +4,7 @@
 //   z [ first ] x -- x ==== x -- (x = y) -- y [ last ] z
 
 #include "techniques/als/als.h"
+#include "techniques/als/endings.h"
 #include "techniques/als/set_chain.h"
 #include "techniques/chains/link_table.h"
 
@@ -64,9 +65,11 @@ std::optional<StrongLink> enter(StrongLink link, Cell entry, const Head& head) {
 
 class BridgeSearch {
  public:
-  BridgeSearch(const chains::DynamicLinks& links, const Passage& first, const Endings& endings,
-               Recorder& found)
-      : links_(links), first_(first), endings_(endings), found_(found) {}
+  BridgeSearch(const chains::DynamicLinks& links, const AlsTable& table, const Passage& first,
+               const Endings& endings, Recorder& found)
+      : links_(links), table_(table), first_(first), endings_(endings), found_(found) {
+    for (Digit digit : kDigits) landings_[digit] = cellsOf(endings.entrances(digit));
+  }
 
   void run() { growFrom(Head::at(*first_.out), first_.set->cells); }
 
@@ -82,7 +85,7 @@ class BridgeSearch {
         if (tried.contains(entry)) continue;
         const CellSet places = links_.board().places(head.digit, houseOf(kind, entry));
         tried |= places;
-        if (places.intersects(used)) continue;
+        if (places.intersects(used) || !mayEndIn(places - entry, head.digit)) continue;
         if (const auto link = enter(links_.from(entry, kind, head.digit), entry, head)) {
           add({*link, head.digit, head.digit}, used);
         }
@@ -92,7 +95,8 @@ class BridgeSearch {
     const Board& board = links_.board();
     for (Cell cell : board.bivalueCells() & board.places(head.digit) & inSight) {
       const Node node{{cell}};
-      add({{node, node}, head.digit, chains::otherDigit(board, cell, head.digit)}, used);
+      const Digit other = chains::otherDigit(board, cell, head.digit);
+      if (mayEndIn(cell, other)) add({{node, node}, head.digit, other}, used);
     }
   }
 
@@ -100,10 +104,16 @@ class BridgeSearch {
   void switchDigit(Cell cell, Digit held, CellSet used) {
     for (HouseKind kind : kHouseKinds) {
       for (Digit digit : links_.switchDigits(cell, kind) - held) {
+        if (!mayEndIn(links_.board().places(digit, houseOf(kind, cell)) - cell, digit)) continue;
         const Node far = links_.from(cell, kind, digit).far;
         if (!far.cellSet().intersects(used)) add({{{{cell}}, far}, digit, digit}, used);
       }
     }
+  }
+
+  // Whether the next span is worth a try: the last one is only if it can land next to an ending.
+  bool mayEndIn(CellSet cells, Digit digit) const {
+    return spans_.size() + 1 < kMaxSpans || landings_[digit].intersects(cells);
   }
 
   void add(const Span& span, CellSet used) {
@@ -111,18 +121,20 @@ class BridgeSearch {
     const Head head = Head::after(span);
     used |= span.cells();
     spans_.push_back(span);
-    if (endings_.reachedBy(head.digit, head.reached)) close(head, used);
+    if (endings_.entrances(head.digit).intersects(head.reached)) close(head, used);
     if (spans_.size() < kMaxSpans) growFrom(head, used);
     spans_.pop_back();
   }
 
   void close(const Head& head, CellSet used) {
-    for (const Passage& last : endings_.all()) {
-      if (last.in->digit == head.digit && last.in->houses.intersects(head.reached) &&
-          !last.set->cells.intersects(used) && !found_.full()) {
-        record(last, used | last.set->cells);
-      }
-    }
+    table_.offer(
+        [&](const Page& page) {
+          return endings_.last(page) & page.in.with(head.digit, head.reached);
+        },
+        [&](const Passage& last) {
+          if (!last.set->cells.intersects(used)) record(last, used | last.set->cells);
+          return found_.full();
+        });
   }
 
   void record(const Passage& last, CellSet pattern) {
@@ -152,9 +164,11 @@ class BridgeSearch {
   }
 
   const chains::DynamicLinks& links_;
+  const AlsTable& table_;
   const Passage& first_;
   const Endings& endings_;
   Recorder& found_;
+  PerDigit<CellSet> landings_;  // The cells in which the digit may rob an ending.
   InlineVector<Span, kMaxSpans> spans_;
 };
 
@@ -168,7 +182,7 @@ void findBridgedSets(const Board& board, Recorder& found) {
   for (const Als& set : table.sets()) {
     const Passage first = Passage::forwards(set);
     if (set.isBivalueCell() || !endings.collectFor(first)) continue;
-    BridgeSearch(links, first, endings, found).run();
+    BridgeSearch(links, table, first, endings, found).run();
     if (found.full()) return;
   }
 }

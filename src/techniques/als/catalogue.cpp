@@ -72,12 +72,15 @@ void SetWriter::addPairs(const SetCells& set, DigitSet firsts, Digit second) {
 void SetWriter::append(const SetCells& set, const Exit& first, const Exit& second) {
   sets_.push_back({first, second, setOf(set), set, house_});
   ranges_[house_].end = sets_.size();
+  firstsWith_[house_][second.digit] |= first.digit;
 }
 
 // On a line, two sets with the same exits count as one, and they stand for a box's set too. Among
 // a box's own sets, the cells and their order must match as well.
 bool SetWriter::isKnown(const SetCells& set, const Exit& first, const Exit& second) const {
-  for (House house : first.houses& second.houses) {
+  const HouseSet holdingBoth = first.houses & second.houses;
+  for (House house : holdingBoth) {
+    if (!firstsWith_[house][second.digit].contains(first.digit)) continue;
     for (const Als& known : setsOf(house)) {
       if (known.first == first && known.second == second &&
           (!house.isBox() || known.ordered == set)) {
@@ -94,8 +97,8 @@ std::span<const Als> SetWriter::setsOf(House house) const {
 
 std::vector<Als> listSets(const Board& board, HouseSet houses) {
   SetWriter writer(board);
-  for (HouseSet group : {kLines, kBoxes}) {
-    for (House house : houses& group) {
+  for (HouseSet group : {houses & kLines, houses & kBoxes}) {
+    for (House house : group) {
       writer.begin(house);
       addHiddenSets(board, house, writer);
       addNakedSets(board, house, writer);

@@ -43,6 +43,7 @@ class SetWriter {
   House house_;
   std::vector<Als> sets_;
   PerHouse<Range> ranges_;
+  PerHouse<PerDigit<DigitSet>> firstsWith_;  // The first digits paired with each second one.
 };
 
 // The two halves of the catalogue.

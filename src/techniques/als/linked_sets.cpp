@@ -3,9 +3,26 @@
 
 #include "techniques/als/als.h"
 #include "techniques/als/doubly_linked_pair.h"
+#include "techniques/als/endings.h"
 #include "techniques/als/set_chain.h"
 
 namespace qelvani::als {
+namespace {
+
+bool closeWithEnding(SetChain& chain, const AlsTable& table, const Endings& endings,
+                     std::string_view name, Recorder& found) {
+  return chain.tryLinking(
+      table, [&](const Page& page) { return endings.last(page); },
+      [&] { return chain.recordBetweenEnds(name, found); });
+}
+
+bool closeAsPair(const Board& board, const SetChain& pair, Recorder& found) {
+  return pair.end().digit == pair.first().in->digit &&
+         (recordDoublyLinkedPair(board, pair, found) ||
+          pair.recordBetweenEnds("待定双数组 - (p1122-2) ", found));
+}
+
+}  // namespace
 
 void findWings(const Board& board, Recorder& found) {
   found.limitParts(kMaxParts);
@@ -14,19 +31,15 @@ void findWings(const Board& board, Recorder& found) {
   for (const Passage& first : table.passages()) {
     if (!startsLinkedSets(first)) continue;
     endings.collectFor(first);
+    // A doubly linked pair needs no target between its ends.
+    const auto seconds = [&](const Page& page) {
+      return endings.lastButOne(page) | (endings.apart(page) & page.out.with(first.in->digit));
+    };
     SetChain chain{first};
-    const auto closesAsPair = [&] {
-      return chain.end().digit == first.in->digit &&
-             (recordDoublyLinkedPair(board, chain, found) ||
-              chain.recordBetweenEnds("待定双数组 - (p1122-2) ", found));
-    };
-    const auto closesAsWing = [&] {
-      return endings.reachedBy(chain.end()) && chain.tryLinking(endings.all(), [&] {
-        return chain.recordBetweenEnds("待定三数组 - (p1122-1) ", found);
-      });
-    };
-    chain.tryLinking(table.enteredBy(chain.end().digit),
-                     [&] { return closesAsPair() || closesAsWing(); });
+    chain.tryLinking(table, seconds, [&] {
+      return closeAsPair(board, chain, found) ||
+             closeWithEnding(chain, table, endings, "待定三数组 - (p1122-1) ", found);
+    });
     if (found.full()) return;
   }
 }
@@ -35,16 +48,15 @@ void findChainsOfFour(const Board& board, Recorder& found) {
   found.limitParts(kMaxParts);
   const AlsTable table(board);
   Endings endings(board, table);
+  const auto seconds = [&](const Page& page) { return endings.apart(page); };
+  const auto thirds = [&](const Page& page) { return endings.lastButOne(page); };
   for (const Passage& first : table.passages()) {
     if (!startsLinkedSets(first) || !endings.collectFor(first)) continue;
     SetChain chain{first};
-    const auto closesWithFourth = [&] {
-      return endings.reachedBy(chain.end()) && chain.tryLinking(endings.all(), [&] {
-        return chain.recordBetweenEnds("待定四数组 - (Quv6-8) ", found);
+    chain.tryLinking(table, seconds, [&] {
+      return chain.tryLinking(table, thirds, [&] {
+        return closeWithEnding(chain, table, endings, "待定四数组 - (Quv6-8) ", found);
       });
-    };
-    chain.tryLinking(table.enteredBy(chain.end().digit), [&] {
-      return chain.tryLinking(table.enteredBy(chain.end().digit), closesWithFourth);
     });
     if (found.full()) return;
   }

@@ -2,19 +2,6 @@
 
 namespace qelvani::als {
 
-bool Endings::collectFor(const Passage& first) {
-  endings_.clear();
-  entries_ = {};
-  const CellSet targets = (board_.places(first.in->digit) & first.in->seers) - first.set->cells;
-  if (targets.empty()) return false;
-  for (const Passage& last : table_.leftBy(first.in->digit)) {
-    if (!last.out->seers.intersects(targets)) continue;
-    endings_.push_back(last);
-    entries_[last.in->digit] |= last.in->houses;
-  }
-  return !endings_.empty();
-}
-
 SetChain::SetChain(std::initializer_list<Passage> passages) : passages_(passages) {
   for (const Passage& passage : passages) cells_ |= passage.set->cells;
 }

@@ -6,9 +6,6 @@
 
 #pragma once
 
-#include <span>
-#include <vector>
-
 #include "board/recorder.h"
 #include "techniques/als/als_table.h"
 
@@ -16,26 +13,6 @@ namespace qelvani::als {
 
 inline constexpr int kMaxParts = 9;
 inline constexpr std::string_view kEnglishChainName = "Strong ALS - XY-Wing ";
-
-// The passages that could end a chain from one first set with something to strike. Few can, so
-// every search works these out first, and most go no further.
-class Endings {
- public:
-  Endings(const Board& board, const AlsTable& table) : board_(board), table_(table) {}
-
-  // Collects those of another first set, and tells whether it has any.
-  bool collectFor(const Passage& first);
-  std::span<const Passage> all() const { return endings_; }
-  // Whether the digit, standing in one of the houses, would rob an ending of its way in.
-  bool reachedBy(Digit digit, HouseSet houses) const { return entries_[digit].intersects(houses); }
-  bool reachedBy(const Exit& exit) const { return reachedBy(exit.digit, exit.houses); }
-
- private:
-  const Board& board_;
-  const AlsTable& table_;
-  std::vector<Passage> endings_;
-  PerDigit<HouseSet> entries_;
-};
 
 class SetChain {
  public:
@@ -47,19 +24,22 @@ class SetChain {
   CellSet cells() const { return cells_; }
   CellList cause() const;
 
-  // Appends in turn each of the passages that can be linked to the end, until `done()` holds.
-  template <typename Done>
-  bool tryLinking(std::span<const Passage> passages, Done done) {
-    const Exit from = end();
-    for (const Passage& next : passages) {
-      if (!from.excludes(*next.in) || !hasRoomFor(*next.set)) continue;
-      passages_.push_back(next);
-      cells_ |= next.set->cells;
-      if (done()) return true;
-      cells_ -= next.set->cells;
-      passages_.pop_back();
-    }
-    return false;
+  // Appends in turn each passage that `choose(page)` names and that can be linked to the end, until
+  // `done()` holds.
+  template <typename Choose, typename Done>
+  bool tryLinking(const AlsTable& table, Choose choose, Done done) {
+    const Exit& from = end();
+    return table.offer(
+        [&](const Page& page) { return page.in.with(from.digit, from.houses) & choose(page); },
+        [&](const Passage& next) {
+          if (!hasRoomFor(*next.set)) return false;
+          passages_.push_back(next);
+          cells_ |= next.set->cells;
+          if (done()) return true;
+          cells_ -= next.set->cells;
+          passages_.pop_back();
+          return false;
+        });
   }
 
   // Strikes the ends' digit wherever both are seen, and tells whether it stood anywhere.

@@ -6,6 +6,7 @@
 //                       [ w  last ] z
 
 #include "techniques/als/als.h"
+#include "techniques/als/endings.h"
 #include "techniques/als/set_chain.h"
 
 namespace qelvani::als {
@@ -20,10 +21,10 @@ bool joins(const Passage& earlier, const Passage& next) {
          !next.set->isBivalueCell() && !beginsWith(*next.set, *earlier.set);
 }
 
-// The way through `set` by which it joins the first set and ends in a single cell.
+// The way through `set` by which it joins the first set.
 std::optional<Passage> middleAfter(const Passage& first, const Als& set) {
   for (const Passage& middle : {Passage::forwards(set), Passage::backwards(set)}) {
-    if (joins(first, middle) && middle.out->isSingle()) return middle;
+    if (joins(first, middle)) return middle;
   }
   return std::nullopt;
 }
@@ -41,16 +42,30 @@ bool record(const Passage& first, const Passage& middle, const Passage& last, Re
   return found.commit({"待定三数组链 - (Zub201)", kEnglishChainName});
 }
 
-void recordFirstChain(const AlsTable& table, const Passage& first, const Endings& endings,
-                      Recorder& found) {
+// A middle set has two exits of one cell each.
+struct Hinge {
+  CellSet joints;
+  const Als* set;
+};
+
+std::vector<Hinge> hingesOf(const AlsTable& table) {
+  std::vector<Hinge> hinges;
   for (const Als& set : table.sets()) {
-    if (!set.cells.contains(first.out->cells)) continue;
-    const std::optional<Passage> middle = middleAfter(first, set);
-    if (!middle) continue;
-    for (const Passage& last : endings.all()) {
-      if (joins(*middle, last) && record(first, *middle, last, found)) return;
-    }
+    if (set.isBivalueCell() || !set.first.isSingle() || !set.second.isSingle()) continue;
+    hinges.push_back({set.first.cells | set.second.cells, &set});
   }
+  return hinges;
+}
+
+bool closeAfter(const AlsTable& table, const Passage& first, const Passage& middle, CellSet targets,
+                Recorder& found) {
+  const Cell joint = middle.out->cells.first();
+  const Digit digit = first.in->digit;
+  return table.offer([&](const Page& page) { return page.in.at(joint) & page.out.with(digit); },
+                     [&](const Passage& last) {
+                       return last.out->seers.intersects(targets) && joins(middle, last) &&
+                              record(first, middle, last, found);
+                     });
 }
 
 }  // namespace
@@ -58,11 +73,16 @@ void recordFirstChain(const AlsTable& table, const Passage& first, const Endings
 void findChainsThroughSharedCells(const Board& board, Recorder& found) {
   found.limitParts(kMaxParts);
   const AlsTable table(board);
-  Endings endings(board, table);
+  const std::vector<Hinge> hinges = hingesOf(table);
   for (const Als& set : table.sets()) {
     const Passage first = Passage::forwards(set);
-    if (set.isBivalueCell() || !first.out->isSingle() || !endings.collectFor(first)) continue;
-    recordFirstChain(table, first, endings, found);
+    const CellSet targets = targetsOf(board, first);
+    if (set.isBivalueCell() || !first.out->isSingle() || targets.empty()) continue;
+    for (const Hinge& hinge : hinges) {
+      if (!hinge.joints.intersects(first.out->cells)) continue;
+      const std::optional<Passage> middle = middleAfter(first, *hinge.set);
+      if (middle && closeAfter(table, first, *middle, targets - hinge.set->cells, found)) break;
+    }
     if (found.full()) return;
   }
 }

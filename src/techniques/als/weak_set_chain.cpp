@@ -36,10 +36,9 @@ Reach reachOf(const Exit& exit) {
   return exit.houses.intersects(kRows) ? Reach::kBoxOrRow : Reach::kBoxOrColumn;
 }
 
-bool robs(const ChainEnd& end, const Exit& exit) {
-  return std::ranges::any_of(housesOf(end.cell), [&](House house) {
-    return exit.houses.contains(house) && allows(end.reach, house.kind());
-  });
+// The houses through which the end can rob a set.
+HouseSet housesReachedBy(const ChainEnd& end) {
+  return sharedHouses(end.cell).where([&](House house) { return allows(end.reach, house.kind()); });
 }
 
 class LinkIntoSet : public chains::ChainStart {
@@ -65,7 +64,7 @@ class LinkIntoSet : public chains::ChainStart {
   NamesView strikeLoop(const Board& board, const Chain& chain, Closure closure,
                        Recorder& found) const override {
     if (!isContinuousLoop(chain, closure)) return {};
-    strikeAlongLoop(chain, closure, found);
+    strikeAlongLoop(board, chain, closure, found);
     const Board before = board;
     strikeBySet(board, chain, found);
     if (!found.hasStrikes()) return {};
@@ -105,10 +104,11 @@ void findWeakSetChains(const Board& board, Recorder& found) {
   chains::ChainSearch search(links, board, found);
   forEachLineLink(links, [&](const LineLink& link) {
     const CellSet linkCells = setOf(link.cells);
-    for (const Passage& passage : table.enteredBy(link.endB.digit)) {
-      if (robs(link.endB, *passage.in) && !passage.set->isBivalueCell() &&
-          !passage.set->cells.intersects(linkCells)) {
-        search.grow(LinkIntoSet(link, passage), kLevels);
+    const HouseSet reached = housesReachedBy(link.endB);
+    for (const Page& page : table.pages()) {
+      for (Slot slot : page.in.with(link.endB.digit, reached) - page.overlapping(linkCells)) {
+        const Passage& passage = table.passage(page, slot);
+        if (!passage.set->isBivalueCell()) search.grow(LinkIntoSet(link, passage), kLevels);
       }
     }
   });

@@ -61,10 +61,10 @@ struct PairStart : ChainStart {
     found.mark(setOf(cells), CellCode::kSecondSet);
   }
 
-  NamesView strikeLoop(const Board&, const Chain& chain, Closure closure,
+  NamesView strikeLoop(const Board& board, const Chain& chain, Closure closure,
                        Recorder& found) const override {
     if (isContinuousLoop(chain, closure)) {
-      strikeAlongLoop(chain, closure, found);
+      strikeAlongLoop(board, chain, closure, found);
       strikeAroundStart(chain, found);
     }
     return suffixOf(closure);

@@ -10,6 +10,12 @@ void strikeBetweenEnds(const Chain& chain, Recorder& found) {
   found.strike(chain.endA.digit, (chain.endA.sight & chain.end.sight) - chain.cells(), chain);
 }
 
+// A cell where a loop switches digit keeps only those two, unless it is down to two already.
+void clearSwitchCell(const Board& board, const Chain& chain, Cell cell, DigitSet digits,
+                     Recorder& found) {
+  if (board.candidates(cell).size() > 2) found.keepOnly(digits, cell, chain);
+}
+
 bool isPatternGroup(Reach reach) {
   return reach == Reach::kBoxOrRow || reach == Reach::kBoxOrColumn;
 }
@@ -54,26 +60,26 @@ bool isContinuousLoop(const Chain& chain, Closure closure) {
   });
 }
 
-void strikeWeakLink(const Chain& chain, const Step& step, Recorder& found) {
+void strikeWeakLink(const Board& board, const Chain& chain, const Step& step, Recorder& found) {
   if (step.way == Way::kSwitch) {
-    found.keepOnly({step.from.digit, step.digit}, step.from.cell, chain);
+    clearSwitchCell(board, chain, step.from.cell, {step.from.digit, step.digit}, found);
   } else {
     found.strike(step.from.digit, (step.from.sight & step.entered.sight()) - chain.cells(), chain);
   }
 }
 
-void strikeAlongLoop(const Chain& chain, Closure closure, Recorder& found) {
-  for (const Step& step : chain.steps()) strikeWeakLink(chain, step, found);
+void strikeAlongLoop(const Board& board, const Chain& chain, Closure closure, Recorder& found) {
+  for (const Step& step : chain.steps()) strikeWeakLink(board, chain, step, found);
   if (closure == Closure::kLoopInCell) {
-    found.keepOnly({chain.end.digit, chain.endA.digit}, chain.endA.cell, chain);
+    clearSwitchCell(board, chain, chain.endA.cell, {chain.end.digit, chain.endA.digit}, found);
   } else {
     strikeBetweenEnds(chain, found);
   }
 }
 
-NamesView ChainStart::strikeLoop(const Board&, const Chain& chain, Closure closure,
+NamesView ChainStart::strikeLoop(const Board& board, const Chain& chain, Closure closure,
                                  Recorder& found) const {
-  if (isContinuousLoop(chain, closure)) strikeAlongLoop(chain, closure, found);
+  if (isContinuousLoop(chain, closure)) strikeAlongLoop(board, chain, closure, found);
   return suffixOf(closure);
 }
 

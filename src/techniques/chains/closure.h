@@ -17,8 +17,8 @@ bool endsSeeEachOther(const Chain& chain);
 bool isContinuousLoop(const Chain& chain, Closure closure);
 // In a continuous loop exactly one side of every weak link is true. These strike what that rules
 // out: for the weak link that a step begins with, and for all of them and the closing link.
-void strikeWeakLink(const Chain& chain, const Step& step, Recorder& found);
-void strikeAlongLoop(const Chain& chain, Closure closure, Recorder& found);
+void strikeWeakLink(const Board& board, const Chain& chain, const Step& step, Recorder& found);
+void strikeAlongLoop(const Board& board, const Chain& chain, Closure closure, Recorder& found);
 
 NamesView suffixOf(Closure closure);
 void showStep(const Step& step, Recorder& found);

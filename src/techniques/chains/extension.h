@@ -86,6 +86,10 @@ struct StepRules {
   EntryFit fit;
   // A chain cell that a switch or a house link may nevertheless reach, as its whole far node.
   CellSet returnCell;
+  // A search that is out for certain ends can be spared the steps that end on any other digit, and
+  // those whose strong link has none of these cells.
+  DigitSet wantedDigits = kDigits;
+  CellSet wantedCells = kCells;
 };
 
 namespace detail {
@@ -94,9 +98,10 @@ template <typename Visit>
 bool forEachSwitch(const StaticLinks& links, const ChainEnd& end, CellSet inChain,
                    const StepRules& rules, Visit& visit) {
   for (HouseKind kind : kHouseKinds) {
-    for (Digit digit : links.switchDigits(end.cell, kind) - end.digit) {
+    for (Digit digit : (links.switchDigits(end.cell, kind) & rules.wantedDigits) - end.digit) {
       const CellSet far = links.board().places(digit, houseOf(kind, end.cell)) - end.cell;
       if (far.intersects(inChain) && far != rules.returnCell) continue;
+      if (!far.intersects(rules.wantedCells)) continue;
       const Layout& layout = links.layout(end.cell, kind, digit);
       if (layout.isBent() && !rules.ways.switchesIntoBentLinks) continue;
       const StrongLink link =
@@ -119,6 +124,7 @@ bool forEachHouseLink(const StaticLinks& links, const ChainEnd& end, CellSet inC
     const CellSet places = links.board().places(end.digit, houseOf(kind, entry));
     const CellSet met = places & inChain;
     if (spent.contains(entry) || !met.within(rules.returnCell)) continue;
+    if (!places.intersects(rules.wantedCells)) continue;
 
     const bool bent = links.layout(entry, kind, end.digit).isBent();
     const HouseKind line = rowOf(entry) == rowOf(end.cell) ? HouseKind::kRow : HouseKind::kColumn;
@@ -137,12 +143,14 @@ bool forEachHouseLink(const StaticLinks& links, const ChainEnd& end, CellSet inC
 }
 
 template <typename Visit>
-bool forEachBivalueCell(const Board& board, const ChainEnd& end, CellSet inChain, Visit& visit) {
-  for (Cell cell : (board.bivalueCells() & board.places(end.digit) & end.sight) - inChain) {
+bool forEachBivalueCell(const Board& board, const ChainEnd& end, CellSet inChain,
+                        const StepRules& rules, Visit& visit) {
+  const CellSet seen = board.bivalueCells() & board.places(end.digit) & end.sight;
+  for (Cell cell : (seen & rules.wantedCells) - inChain) {
+    const Digit other = otherDigit(board, cell, end.digit);
+    if (!rules.wantedDigits.contains(other)) continue;
     const Node node{{cell}};
-    if (!visit(Step{Way::kBivalue, end, node, node, otherDigit(board, cell, end.digit)})) {
-      return false;
-    }
+    if (!visit(Step{Way::kBivalue, end, node, node, other})) return false;
   }
   return true;
 }
@@ -159,12 +167,13 @@ bool forEachExtension(const StaticLinks& links, const ChainEnd& end, CellSet inC
       !detail::forEachSwitch(links, end, inChain, rules, visit)) {
     return false;
   }
-  if (rules.ways.houseLinks) {
+  if (rules.ways.houseLinks && rules.wantedDigits.contains(end.digit)) {
     for (HouseKind kind : kHouseKinds) {
       if (!detail::forEachHouseLink(links, end, inChain, kind, rules, visit)) return false;
     }
   }
-  return !rules.ways.bivalueCells || detail::forEachBivalueCell(links.board(), end, inChain, visit);
+  return !rules.ways.bivalueCells ||
+         detail::forEachBivalueCell(links.board(), end, inChain, rules, visit);
 }
 
 }  // namespace qelvani::chains

@@ -53,6 +53,12 @@ std::optional<Closure> closureFor(EndTest test, const ChainEnd& start, const Cha
   return std::nullopt;
 }
 
+// A quick test that spares most last steps: on any digit but that of end A, a chain closes only in
+// a house of end A.
+bool mayClose(const Step& step, const ChainEnd& start) {
+  return step.digit == start.digit || sightOf(start.cell, Reach::kAll).contains(step.far.last());
+}
+
 }  // namespace
 
 void ChainSearch::testEnd(const Chain& chain, const Level& level) {
@@ -71,12 +77,14 @@ void ChainSearch::grow(Chain& chain, Levels levels) {
   if (levels.empty() || isDone(levels.front())) return;
   const Level& level = levels.front();
   const ChainEnd from = chain.end;
+  const bool isLast = levels.size() == 1;
   const StepRules rules{level.ways, entryFit(chain, level.fit), returnCell(chain, level.returns)};
   forEachExtension(links_, from, chain.cells(), rules, [&](const Step& step) {
+    if (isLast && !mayClose(step, chain.endA)) return true;
     chain.push(step);
     if (chain.end.cell != chain.endA.cell) {
       testEnd(chain, level);
-      if (!isDone(level)) grow(chain, levels.subspan(1));
+      if (!isLast && !isDone(level)) grow(chain, levels.subspan(1));
     } else if (closesOnReturn(chain, step, level.returns)) {
       const bool sameDigit = step.digit == chain.endA.digit;
       closeChain(board_, chain, sameDigit ? Closure::kForcedStart : Closure::kLoopInCell, found_);

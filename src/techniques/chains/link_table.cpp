@@ -33,11 +33,19 @@ LinkTable::LinkTable(const Board& board, int maxPlaces, Corners corners) : board
   }
 }
 
-StrongLink StaticLinks::from(Cell cell, HouseKind kind, Digit digit) const {
-  const Layout& nodes = layout(cell, kind, digit);
-  assert(!nodes.isBent());
-  const StrongLink link = nodes.from(cell);
-  return isOnSecondSide(nodes, cell) ? StrongLink{link.near.reversed(), link.far.reversed()} : link;
+StaticLinks::StaticLinks(const Board& board, int maxPlaces)
+    : LinkTable(board, maxPlaces, Corners::kLinked) {
+  for (HouseKind kind : kHouseKinds) {
+    for (Digit digit : kDigits) {
+      for (Cell cell : linked(kind, digit)) {
+        const Layout& nodes = layout(cell, kind, digit);
+        StrongLink& link = from_[index(kind)][digit][cell];
+        link = nodes.from(cell);
+        if (!link.near.isGroup() && !link.far.isGroup()) continue;
+        if (isOnSecondSide(nodes, cell)) link = {link.near.reversed(), link.far.reversed()};
+      }
+    }
+  }
 }
 
 StrongLink StaticLinks::bentFrom(Cell cell, HouseKind lineKind, Digit digit) const {

@@ -32,9 +32,9 @@ class LinkTable {
 
   LinkTable(const Board& board, int maxPlaces, Corners corners);
 
- private:
   static constexpr int index(HouseKind kind) { return static_cast<int>(kind); }
 
+ private:
   Board board_;
   std::array<PerDigit<CellSet>, 3> linked_;
   std::array<PerCell<DigitSet>, 3> switches_;
@@ -51,13 +51,19 @@ class StaticLinks : public LinkTable {
 
   // The link from a linked cell that lies on no bent link. Both nodes run in board order if the
   // cell is on the link's first side, and backwards otherwise.
-  StrongLink from(Cell cell, HouseKind kind, Digit digit) const;
+  const StrongLink& from(Cell cell, HouseKind kind, Digit digit) const {
+    assert(!layout(cell, kind, digit).isBent());
+    return from_[index(kind)][digit][cell];
+  }
   // The bent link through a cell, entered there along a row or a column. The near node is what lies
   // on that line.
   StrongLink bentFrom(Cell cell, HouseKind lineKind, Digit digit) const;
 
  private:
-  StaticLinks(const Board& board, int maxPlaces) : LinkTable(board, maxPlaces, Corners::kLinked) {}
+  StaticLinks(const Board& board, int maxPlaces);
+
+  // Worked out in advance, since a search asks for each link many times.
+  std::array<PerDigit<PerCell<StrongLink>>, 3> from_;
 };
 
 // The view of the dynamic chains and forcing loops. A bent link cannot be entered at its corner.

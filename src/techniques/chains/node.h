@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <utility>
 
 #include "board/house.h"
 
@@ -74,7 +75,7 @@ struct Node {
   constexpr CellSet sight() const { return sightOf(last(), reach); }
   constexpr Node reversed() const {
     Node node = *this;
-    std::reverse(node.cells.begin(), node.cells.end());
+    std::swap(node.cells.front(), node.cells.back());
     return node;
   }
 

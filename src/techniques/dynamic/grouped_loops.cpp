@@ -9,6 +9,8 @@
 // strike. The others do only if the fork, the node entered by step 3 and the closing end exclude
 // one another, for then each of these is true with one alternative alone.
 
+#include <algorithm>
+
 #include "techniques/chains/closure.h"
 #include "techniques/dynamic/dynamic.h"
 #include "techniques/dynamic/pivots.h"
@@ -31,7 +33,7 @@ struct Pivot : ChainStart {
 
   Pivot(Cell cell, const std::array<Digit, 3>& digits)
       : alternatives{{{cell, digits[0]}, {cell, digits[1]}, {cell, digits[2]}}} {
-    endB = {cell, digits[0]};
+    endB = {.cell = cell, .digit = digits[0], .canSwitch = false};
     cells = {cell};
     names = {"单元动态环(p279) ", kEnglishName};
   }
@@ -39,7 +41,7 @@ struct Pivot : ChainStart {
       : alternatives{{{places.first, places.digit},
                       {places.second, places.digit},
                       {places.third, places.digit}}} {
-    endB = places.start();
+    endB = {places.first, places.digit, reachAcross(places.line)};
     cells = places.cells();
     names = {"区域动态环(p279+) ", kEnglishName};
   }
@@ -68,11 +70,11 @@ struct Pivot : ChainStart {
 
 class LoopSearch {
  public:
-  LoopSearch(const StaticLinks& links, const Pivot& pivot, Recorder& found)
-      : links_(links), pivot_(pivot), found_(found), chain_(pivot) {}
+  LoopSearch(const StaticLinks& links, const Board& board, const Pivot& pivot, Recorder& found)
+      : links_(links), board_(board), pivot_(pivot), found_(found), chain_(pivot) {}
 
   void run() {
-    if (!found_.full()) growStem();
+    if (!found_.full()) growToFork();
   }
 
  private:
@@ -87,31 +89,44 @@ class LoopSearch {
       return !found_.full();
     });
   }
-  StepRules rules(Ways ways = {}, CellSet returnCell = {}) const {
-    return {ways, EntryFit::strict(chain_.end.reach), returnCell};
-  }
+  StepRules anyStep() const { return {.fit = EntryFit::strict(chain_.end.reach)}; }
 
-  void growStem() {
-    forEachStep(rules({.switches = false}), [&](const Step&) {
-      forEachStep(rules(), [&](const Step&) {
+  void growToFork() {
+    forEachStep(anyStep(), [&](const Step&) {
+      forEachStep(anyStep(), [&](const Step&) {
         chain_.endA = chain_.end;
-        forEachStep(rules(), [&](const Step&) { growToTurn(); });
+        StepRules rules = anyStep();
+        // Where the stem has nothing to strike, only a house link can lead to a loop that has.
+        rules.ways.switches = rules.ways.bivalueCells = stemCanStrike();
+        forEachStep(rules, [&](const Step&) { growToTurn(); });
       });
     });
   }
 
+  bool stemCanStrike() const {
+    return std::ranges::any_of(chain_.steps().first(kOutOfFork), [&](const Step& step) {
+      if (step.way == Way::kSwitch) {
+        return !board_.candidates(step.from.cell).within({step.from.digit, step.digit});
+      }
+      const CellSet between = (step.from.sight & step.entered.sight()) - chain_.cells();
+      return board_.places(step.from.digit).intersects(between);
+    });
+  }
+
   void growToTurn() {
-    const auto [first, second, third] = pivot_.alternatives;
-    const DigitSet wanted{second.digit, third.digit};
-    StepRules turnRules = rules({.houseLinks = wanted.contains(chain_.end.digit)});
-    forEachStep(turnRules, [&](const Step& step) {
-      if (!wanted.contains(step.digit)) return;
-      // From a line's places, later links may be entered through any house.
-      if (!pivot_.isCell()) turnRules.fit = {};
-      const ChainEnd end = chain_.end;
-      if (end.digit == second.digit && end.sight.contains(second.cell)) {
+    const Candidate second = pivot_.alternatives[1];
+    const Candidate third = pivot_.alternatives[2];
+    // From a line's places, the first step that ends on their digit, wherever it does, lets the
+    // later ones be entered through any house.
+    const bool widens = !pivot_.isCell() && chain_.end.reach != Reach::kAll;
+    StepRules rules = anyStep();
+    rules.wantedDigits = {second.digit, third.digit};
+    if (!widens) rules.wantedCells = peers(second.cell) | peers(third.cell);
+    forEachStep(rules, [&](const Step& step) {
+      if (widens) rules.fit = {};
+      if (step.digit == second.digit && chain_.end.sight.contains(second.cell)) {
         growFromTurn(second, third);
-      } else if (end.digit == third.digit && end.sight.contains(third.cell)) {
+      } else if (step.digit == third.digit && chain_.end.sight.contains(third.cell)) {
         growFromTurn(third, second);
       }
     });
@@ -121,26 +136,33 @@ class LoopSearch {
     ruledOut_ = ruledOut.cell;
     const bool canSwitch = !pivot_.isCell() && chain_.end.canSwitch;
     chain_.end = {restart.cell, restart.digit, Reach::kAll, canSwitch};
-    growToFork(2);
+    growBackToFork();
   }
 
-  void growToFork(int stepsLeft) {
+  void growBackToFork() {
     const ChainEnd fork = chain_.endA;
-    forEachStep(rules({}, fork.reach == Reach::kAll ? fork.cell : CellSet()),
-                [&](const Step& step) {
-                  if (chain_.end.cell == fork.cell) {
-                    if (step.digit != fork.digit) close(Closure::kLoopInCell);
-                    return;
-                  }
-                  if (step.digit == fork.digit && isContinuousLoop(chain_, Closure::kLoopInHouse)) {
-                    close(Closure::kLoopInHouse);
-                  }
-                  if (stepsLeft > 1 && !found_.full()) growToFork(stepsLeft - 1);
-                });
+    const bool isLastStep = chain_.steps().size() > kOutOfTurn;
+    StepRules rules = anyStep();
+    if (fork.reach == Reach::kAll) rules.returnCell = fork.cell;
+    if (isLastStep) {
+      rules.wantedDigits = links_.board().candidatesIn(rules.returnCell) | fork.digit;
+      rules.wantedCells = sightOf(fork.cell, Reach::kAll);
+    }
+    forEachStep(rules, [&](const Step& step) {
+      if (chain_.end.cell == fork.cell) {
+        if (step.digit != fork.digit) close(Closure::kLoopInCell);
+        return;
+      }
+      if (step.digit == fork.digit && isContinuousLoop(chain_, Closure::kLoopInHouse)) {
+        close(Closure::kLoopInHouse);
+      }
+      if (!isLastStep && !found_.full()) growBackToFork();
+    });
   }
 
   void close(Closure closure) {
-    for (const Step& step : chain_.steps().first(kOutOfFork)) strikeWeakLink(chain_, step, found_);
+    for (const Step& step : chain_.steps().first(kOutOfFork))
+      strikeWeakLink(board_, chain_, step, found_);
     if (closure == Closure::kLoopInHouse) strikeBeyondFork();
     if (!found_.hasStrikes()) return;
     pivot_.show(chain_, found_);
@@ -159,15 +181,16 @@ class LoopSearch {
     if (sharedHouses(nodes).empty()) return;
 
     found_.strike(out.digit, commonPeers(nodes) - chain_.cells(), chain_);
-    strikeWeakLink(chain_, steps[kIntoTurn], found_);
+    strikeWeakLink(board_, chain_, steps[kIntoTurn], found_);
     if (steps[kOutOfTurn].way != Way::kSwitch) {
       const ChainEnd turn = steps[kIntoTurn].end();
       found_.strike(turn.digit, (turn.sight & peers(ruledOut_)) - chain_.cells(), chain_);
     }
-    for (const Step& step : steps.subspan(kOutOfTurn)) strikeWeakLink(chain_, step, found_);
+    for (const Step& step : steps.subspan(kOutOfTurn)) strikeWeakLink(board_, chain_, step, found_);
   }
 
   const StaticLinks& links_;
+  const Board& board_;
   const Pivot& pivot_;
   Recorder& found_;
   Chain chain_;    // Its end A is the fork.
@@ -180,7 +203,7 @@ void findGroupedCellLoops(const Board& board, Recorder& found) {
   const StaticLinks links = StaticLinks::grouped(board);
   forEachPivotCell(links.board(), 3, found, [&](Cell cell) {
     for (const auto& digits : rotationsOf(links.board().candidates(cell))) {
-      LoopSearch(links, Pivot(cell, digits), found).run();
+      LoopSearch(links, board, Pivot(cell, digits), found).run();
     }
   });
 }
@@ -188,7 +211,7 @@ void findGroupedCellLoops(const Board& board, Recorder& found) {
 void findGroupedRegionLoops(const Board& board, Recorder& found) {
   const StaticLinks links = StaticLinks::grouped(board);
   forEachThreePlaces(links.board(), found, [&](const ThreePlaces& places) {
-    LoopSearch(links, Pivot(places), found).run();
+    LoopSearch(links, board, Pivot(places), found).run();
   });
 }
 

@@ -5,10 +5,11 @@ namespace qelvani::dynamic {
 std::optional<Branch> growToTarget(const DynamicLinks& links, const Branch& start,
                                    const Growth& growth) {
   const Target target = growth.target.value();
-  return grow(links, start, growth, [target](const Branch& branch) {
+  auto judge = [target](const Branch& branch) {
     const bool removed = target.aim == Target::Aim::kRemove && branch.sees(target.candidate);
     return removed ? Verdict::kClose : Verdict::kDescend;
-  });
+  };
+  return detail::Grower(links, start, growth, judge, detail::Closes::kAtTarget).run();
 }
 
 InlineVector<Step, 3> stepsOutOf(const DynamicLinks& links, Candidate held, Digit leaving) {

@@ -78,15 +78,20 @@ constexpr bool seesWhole(Cell end, const chains::Node& node) {
 
 namespace detail {
 
+// Where the judge may close a branch.
+enum class Closes : std::uint8_t { kAnywhere, kAtTarget };
+
 template <typename Judge>
 class Grower {
  public:
-  Grower(const DynamicLinks& links, const Branch& start, const Growth& growth, Judge& judge)
+  Grower(const DynamicLinks& links, const Branch& start, const Growth& growth, Judge& judge,
+         Closes closes)
       : links_(links),
         growth_(growth),
         judge_(judge),
         branch_(start),
-        targetCell_(growth.target ? CellSet(growth.target->candidate.cell) : CellSet()) {}
+        targetCell_(growth.target ? CellSet(growth.target->candidate.cell) : CellSet()),
+        closes_(closes) {}
 
   std::optional<Branch> run() {
     growLevel(0);
@@ -117,7 +122,8 @@ class Grower {
         if (level.farGroups != FarGroups::kAllowed && far.size() > 1) continue;
         const bool arrives = far == targetCell_ && level.arrivals != Arrivals::kNone &&
                              growth_.target->isServedBy(*digit);
-        if (!arrives && far.intersects(branch_.blocked())) continue;
+        if (!arrives && (far.intersects(branch_.blocked()) || isFutile(depth, *digit, far)))
+          continue;
         const chains::Node farNode = links_.from(end.cell, kind, *digit).far;
         const Step step{{Way::kSwitch, end, {{end.cell}}, farNode, *digit}, end.cell};
         if (!take(depth, step, far, arrives)) return;
@@ -139,7 +145,7 @@ class Grower {
       if (cutsOff && boxOf(*entry) == boxOf(end.cell)) return;
       untried -= *entry;
       const CellSet places = links_.board().places(end.digit, houseOf(kind, *entry));
-      if (places.intersects(blocked - targetCell_)) continue;
+      if (places.intersects(blocked - targetCell_) || isFutile(depth, end.digit, places)) continue;
       chains::StrongLink link = links_.from(*entry, kind, end.digit);
       if (!allowsGroup && link.far.isGroup()) continue;
       untried -= places;
@@ -164,8 +170,17 @@ class Grower {
       untried -= *cell;
       const chains::Node node{{*cell}};
       const Digit other = chains::otherDigit(board, *cell, end.digit);
+      if (isFutile(depth, other, *cell)) continue;
       if (!take(depth, {{Way::kBivalue, end, node, node, other}, *cell}, *cell, false)) return;
     }
+  }
+
+  // Most steps are last steps, and most of those end nowhere near the target.
+  bool isFutile(std::size_t depth, Digit digit, CellSet cells) const {
+    if (closes_ != Closes::kAtTarget || depth + 1 < growth_.levels.size()) return false;
+    const Candidate target = growth_.target->candidate;
+    return !cells.contains(target.cell) &&
+           !(digit == target.digit && cells.intersects(peers(target.cell)));
   }
 
   // Whether the link can be entered from the end. The corner of a bent link goes with the near node
@@ -198,6 +213,7 @@ class Grower {
   Judge& judge_;
   Branch branch_;
   CellSet targetCell_;
+  Closes closes_;
   std::optional<Branch> closed_;
 };
 
@@ -208,7 +224,7 @@ class Grower {
 template <typename Judge>
 std::optional<Branch> grow(const DynamicLinks& links, const Branch& start, const Growth& growth,
                            Judge judge) {
-  return detail::Grower<Judge>(links, start, growth, judge).run();
+  return detail::Grower<Judge>(links, start, growth, judge, detail::Closes::kAnywhere).run();
 }
 
 // Grows until a step arrives in the growth's target or, if the aim is to remove it, until a new end

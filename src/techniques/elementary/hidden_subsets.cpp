@@ -68,8 +68,9 @@ class HouseSurvey {
       const CellSet base = places_[firsts[i]];
       Subset subset{confinedTo(base, withPlaces_[4].after(firsts[i])) | firsts[i], base};
       i += subset.digits.size();
-      if (subset.digits.size() != 4)
+      if (subset.digits.size() != 4) {
         subset.digits |= confinedTo(base - base.last(), withPlaces_[3]);
+      }
       if (fillUp(subset, 4)) return subset;
     }
     return std::nullopt;

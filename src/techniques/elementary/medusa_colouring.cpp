@@ -30,7 +30,7 @@ MedusaColouring::MedusaColouring(const Board& board, Digit digit, const Cluster&
 void MedusaColouring::add(Cell cell, Tint tint) {
   if (full_.contains(cell) || cells(tint.digit).contains(cell)) return;
   tints_[cell].push_back(tint);
-  byDigit_[tint.digit].add(cell, tint.colour);
+  byDigit_[tint.digit] |= cell;
   (coloured_.contains(cell) ? full_ : coloured_) |= cell;
   if (board_.bivalueCells().contains(cell)) {
     add(cell, {otherDigit(board_, cell, tint.digit), opposite(tint.colour)});

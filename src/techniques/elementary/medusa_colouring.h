@@ -21,9 +21,8 @@ class MedusaColouring {
   CellSet cells() const { return coloured_; }
   CellSet cellsWithTwo() const { return full_; }
   const Tints& tints(Cell cell) const { return tints_[cell]; }
-  // The cells where the digit has this colour.
-  CellSet cells(Tint tint) const { return byDigit_[tint.digit].cells(tint.colour); }
-  CellSet cells(Digit digit) const { return byDigit_[digit].cells(); }
+  // The cells where the digit has a colour.
+  CellSet cells(Digit digit) const { return byDigit_[digit]; }
 
  private:
   void add(Cell cell, Tint tint);
@@ -31,7 +30,7 @@ class MedusaColouring {
 
   const Board& board_;
   PerCell<Tints> tints_;
-  PerDigit<Cluster> byDigit_;
+  PerDigit<CellSet> byDigit_;
   CellSet coloured_;
   CellSet full_;
 };

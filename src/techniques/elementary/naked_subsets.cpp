@@ -100,7 +100,7 @@ class GrowingSubset {
   // Takes the first cell with `count` candidates that fit.
   template <typename Fits>
   bool take(int count, Fits fits) {
-    for (Cell cell : outside_& board_.cellsWithCount(count)) {
+    for (Cell cell : board_.cellsWithCount(count) & outside_) {
       const DigitSet held = board_.candidates(cell);
       if (!fits(held)) continue;
       cells_ |= cell;

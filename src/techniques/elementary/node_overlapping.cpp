@@ -120,16 +120,17 @@ bool tryOverlaps(const Board& board, Digit digit, House line, Recorder& found) {
   if (places.size() != 3) return false;
   const Orientation along = Orientation::along(line);
   const CellSet box = boxOf(places.nth(1)).cells();
-  if ((places & box).size() != 2) return false;
+  const CellSet nodes = places & box;
+  if (nodes.size() != 2) return false;
   const Cell tip = (places - box).first();
 
-  for (Cell node : places& box) {
+  for (Cell node : nodes) {
     const CellSet onCrossLine = board.places(digit, along.crossLine(node)) - node;
     const CellSet stem = onCrossLine & box;
     const CellSet feet = onCrossLine - box;
     const CellSet targets = (board.places(digit) & box) - places - stem;
     if (stem.empty() || targets.empty()) continue;
-    Overlap overlap{digit, along, tip, feet, targets, places & box};
+    Overlap overlap{digit, along, tip, feet, targets, nodes};
     for (CellSet more : {CellSet(tip), stem, feet}) overlap.cells.append(more);
     if (feet.size() == 1 && stem.size() == 1 && tryEmptiedLine(board, overlap, found)) return true;
     if (feet.size() == 2 && tryEmptiedCell(board, overlap, found)) return true;

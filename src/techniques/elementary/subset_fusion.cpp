@@ -68,8 +68,8 @@ void tryCrossing(const Board& board, Cell corner, Orientation along, Recorder& f
   const CellSet outside = addedPlaces - box;
   if (!addedPlaces.contains(arm) || outside.size() != 2) return;
   const DigitSet twice = board.candidatesIn(outside) - added;
-  if (twice.size() != 2 || !twice.within(board.candidatesIn(arm) & board.candidatesIn(stem)))
-    return;
+  const DigitSet onBothLines = board.candidatesIn(arm) & board.candidatesIn(stem);
+  if (twice.size() != 2 || !twice.within(onBothLines)) return;
   const CellSet feet = bivalues(board, twice) & (along.crossLine(corner).cells() - box);
   if (feet.empty()) return;
 

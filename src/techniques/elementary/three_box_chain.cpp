@@ -43,7 +43,7 @@ void findThreeBoxChain(const Board& board, Recorder& found) {
   for (House line : kLines) {
     const CellSet pairs = board.bivalueCells() & line.cells();
     if (board.emptyCells(line).size() < 5 || pairs.size() < 2) continue;
-    for (Cell start : pairs& boxOf(pairs.first()).cells()) {
+    for (Cell start : boxOf(pairs.first()).cells() & pairs) {
       for (Digit struck : board.candidates(start)) {
         if (tryChain(board, line, start, struck, found)) return;
       }

@@ -30,15 +30,16 @@ bool tryFrame(const Board& board, Cell topLeft, Cell bottomRight, Recorder& foun
   }
   for (Cell corner : corners) {
     DigitSet rest;
-    for (Cell cell : armsOf(corner) | corner)
+    for (Cell cell : armsOf(corner) | corner) {
       rest |= board.candidates(cell) - slotsAt(cell, sectors);
+    }
     sectors.push_back({boxOf(corner), rest});
   }
   if (slotCount(sectors) != frame.size()) return false;
 
   for (Cell corner : corners) sectors.push_back({boxOf(corner), *universal});
   clearSectors(sectors, frame, found);
-  if (!found.strike(*universal, corners, frame)) return false;
+  found.strike(*universal, corners, frame);
   highlightLineDigits(sectors, frame, found);
   return found.commit();
 }

@@ -11,16 +11,17 @@ namespace {
 constexpr NamesView kLockedBlockNames = {"死锁区块飞鱼导弹 (p474)", "英文名：Mirror Theorem"};
 constexpr NamesView kBlockTripleNames = {"区块三数组反推JE (p477)", "英文名：Mirror Theorem"};
 
-// Whether any two other digits in the base either cannot both be placed, or leave too few digits
-// for the cells of `block`, which lie in one house.
-bool baseNeeds(const Junior& junior, Digit crossDigit, CellSet block) {
+// Whether the cross digit must be in the base: any two other digits there either cannot both be
+// placed, or leave too few digits for the cells of `block`. These lie in one house, and cannot take
+// the cross digit unless the base does.
+bool baseNeeds(const Junior& junior, Digit crossDigit, CellSet block = {}) {
   const Board& board = junior.board;
   const Cell first = junior.base.first(), second = junior.base.last();
   for (Digit a : board.candidates(first) - crossDigit) {
     for (Digit b : board.candidates(second) - crossDigit - a) {
       const auto starvesBlock = [&](CellSet cellsOfA, CellSet cellsOfB) {
         const CellSet rest = block - cellsOfA - cellsOfB;
-        return (board.candidatesIn(rest) - a - b).size() < rest.size();
+        return (board.candidatesIn(rest) - a - b - crossDigit).size() < rest.size();
       };
       if (!incompatible(board, {first, a}, {second, b}, starvesBlock)) return false;
     }
@@ -41,7 +42,7 @@ std::optional<Exocet> withLockedBlock(const Junior& junior, Digit crossDigit) {
   const CellSet onBaseLine = places & junior.way.line(junior.base.first()).cells();
   if (board.candidates(other) != junior.digits - crossDigit) return {};
   if (!board.placements(crossDigit).intersects(junior.neighbours(other))) return {};
-  if (places - onBaseLine != *exact || !baseNeeds(junior, crossDigit, {})) return {};
+  if (places - onBaseLine != *exact || !baseNeeds(junior, crossDigit)) return {};
 
   Exocet exocet = junior.start();
   exocet.joinBase(other);
@@ -52,8 +53,13 @@ std::optional<Exocet> withLockedBlock(const Junior& junior, Digit crossDigit) {
 }
 
 // On the far target's line, the two target boxes have four empty cells with the base digits and
-// one more, which keeps to the far box. The digits of a plain exocet would both be shut out of the
-// two cells in the near box.
+// one more, which keeps to the far box. Suppose the base were a and b, without the cross digit x.
+// Both are then shut out of the two cells (o) in the near box, and so is x, which has only that box
+// left on the base line. Too few base digits remain to fill them.
+//
+//   a b # | x x x | . . .      So x is in the base, and leaves the cells where it is drawn.
+//   x x x | a . . | # . .
+//   . . . | # o o | b . #
 std::optional<Exocet> withBlockTriple(const Junior& junior, Digit crossDigit, Cell near) {
   const Board& board = junior.board;
   const Cell far = junior.otherTarget(near);

@@ -171,21 +171,18 @@ void strikeByOnlyNeighbour(const Junior& junior, Exocet& exocet) {
   const Board& board = junior.board;
   const std::optional<Cell> exact = junior.exactTargets().firstIfAny();
   if (!exact) return;
-  CellSet joined = junior.targets;
   for (Cell target : {*exact, junior.otherTarget(*exact)}) {
     const CellSet neighbour = junior.neighbours(target) & board.emptyCells();
     const DigitSet pair = board.candidatesIn(neighbour) & junior.digits;
     if (!board.candidates(target).contains(junior.digits)) continue;
     if (neighbour.size() != 1 || pair.size() != 2) continue;
-    joined |= neighbour;
     exocet.joinCause(neighbour);
 
-    const CellSet otherBox = boxOf(junior.otherTarget(target)).cells();
-    if (const auto match = (joined & otherBox & board.cellsWithAll(pair)).firstIfAny()) {
-      exocet.keepOnly(pair, neighbour | *match);
-      exocet.name(kFilledNeighbourNames);
-      return;
-    }
+    const Cell other = junior.otherTarget(target);
+    if (!board.candidates(other).contains(pair)) continue;
+    exocet.keepOnly(pair, neighbour | other);
+    exocet.name(kFilledNeighbourNames);
+    return;
   }
 }
 

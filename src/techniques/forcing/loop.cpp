@@ -72,7 +72,8 @@ class LoopSearch {
   }
 
  private:
-  // The targets that a branch from the alternative may still decide.
+  // The targets that a branch from the alternative may decide on the present board: its outlook,
+  // less those that a branch has failed to reach. No other target is worth a growth.
   struct Prospect {
     Candidate alternative;
     PerDigit<CellSet> targets;
@@ -82,6 +83,7 @@ class LoopSearch {
     const auto known = std::ranges::find(prospects_, alternative, &Prospect::alternative);
     if (known != prospects_.end()) return known->targets;
     const std::span<const Level> levels = loop_.branches.levels;
+    // The same outlook must cover the alternative's turn as the lead.
     const int steps = std::max(static_cast<int>(levels.size()), kLongestLead);
     const Outlook outlook = implications_.outlook(board_, alternative, steps, levels[0].switches);
     prospects_.push_back(

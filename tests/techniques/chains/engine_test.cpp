@@ -186,6 +186,16 @@ TEST(Closure, GroupsThatOnlyCrossMakeNoLoop) {
   EXPECT_TRUE(isContinuousLoop(Chain(inOneBox), Closure::kLoopInHouse));
 }
 
+TEST(Closure, ALoopLeavesACellWithTwoCandidatesAlone) {
+  for (const auto& [cell, lost] : {std::pair("r1c1{134}", "113 114"), std::pair("r1c1{13}", "")}) {
+    Board board = boardOf(cell);
+    Recorder found(board);
+    const GivenStart start(end(11, 1), end(11, 2));
+    closeChain(board, Chain(start), Closure::kLoopInCell, found);
+    EXPECT_EQ(struck(found.finding()), lost) << cell;
+  }
+}
+
 template <typename Grow>
 std::string struckBy(Board board, Grow grow) {
   const StaticLinks links = StaticLinks::grouped(board);

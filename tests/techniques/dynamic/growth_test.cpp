@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/boards.h"
+#include "places.h"
 #include "techniques/dynamic/figure.h"
 
 namespace qelvani::test {
@@ -10,19 +10,8 @@ namespace {
 
 using namespace dynamic;
 
-// The only places of a digit in a house.
-struct Places {
-  int digit;
-  House house;
-  std::string_view ids;
-};
-
-DynamicLinks linksOf(std::initializer_list<Places> all, std::string_view cellsKept = "") {
-  Board board = cellsKept.empty() ? Board() : boardOf(cellsKept);
-  for (const Places& places : all) {
-    board.strike(Digit(places.digit), places.house.cells() - cells(places.ids));
-  }
-  return DynamicLinks(board);
+DynamicLinks linksOf(std::initializer_list<Places> all, std::string_view narrowed = "") {
+  return DynamicLinks(boardWith(all, narrowed));
 }
 
 Candidate candidate(int id) { return {Cell::fromId(id / 10), Digit(id % 10)}; }
@@ -47,6 +36,25 @@ std::vector<std::string> stepsFrom(const DynamicLinks& table, int start, Level l
 }
 
 using Steps = std::vector<std::string>;
+
+// Every deduction rests on this.
+TEST(Growth, WhatANodeReachesSeesAllOfIt) {
+  for (House house : {House::box(5), House::row(5), House::column(5)}) {
+    for (int subset = 0; subset < 512; ++subset) {
+      CellSet places;
+      for (int i = 0; i < 9; ++i) {
+        if (subset >> i & 1) places |= house.cells().nth(i);
+      }
+      const std::optional<chains::Layout> layout = chains::layoutOf(house, places);
+      if (!layout) continue;
+      EXPECT_EQ(layout->first.cellSet() | layout->second.cellSet(), places) << ids(places);
+      for (const chains::Node& node : {layout->first, layout->second}) {
+        EXPECT_TRUE((node.sight() - node.cellSet()).within(commonPeers(node.cellSet())))
+            << ids(places);
+      }
+    }
+  }
+}
 
 TEST(Growth, TriesTheWaysInOrderAndEachLinkOnce) {
   const DynamicLinks table = linksOf({{3, House::row(1), "11 19"},

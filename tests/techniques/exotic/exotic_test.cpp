@@ -152,6 +152,19 @@ TEST(JuniorExocet, CellsThatAnArgumentAddsJoinTheCauseOfEveryStrike) {
   EXPECT_EQ(pattern(part), "111 112 113 121 122 123 278 279 288 289 378 379");
 }
 
+TEST(JuniorExocet, TheBlockTripleShutsTheCrossDigitOutOfTheBlockToo) {
+  // With four base digits, the block could otherwise take the two that the base does not.
+  const Part part =
+      onlyPart("程序081",
+               "008000000000000500500400008004500600000000000000000000007600400000000000000000000 "
+               "r1c1{1237} r1c2{1237} r1c7{1239} r1c8{123469} r1c9{123469} r3c2{1236} r3c5{1237} "
+               "r3c6{1237} r3c7{12379} r3c8{12379} "
+               "r6c3{569} r6c4{789} r6c7{89} r9c3{569} r9c4{789} r9c7{789}");
+  EXPECT_EQ(struck(part), "147 157 167 217 227");
+  EXPECT_EQ(ids(part.leadingStrike().cause), "11 12 13 24 27 34 35 36 37 38 43 44 47 73 74 77");
+  EXPECT_EQ(pattern(part), "111 112 113 117 121 122 123 127 357 367 377 379 387 389");
+}
+
 TEST(SashimiExocet, ShowsTheStrayDigitInTheOppositeBox) {
   const Part part = onlyPart("程序083", kSashimi);
   EXPECT_EQ(ids(part.leadingStrike().cause), "11 12 34");
