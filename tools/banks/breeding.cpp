@@ -6,6 +6,7 @@
 
 #include "common/generator.h"
 #include "common/parallel.h"
+#include "common/text_file.h"
 #include "common/whole_solve.h"
 
 namespace qelvani::tools {
@@ -24,7 +25,11 @@ std::optional<Specimen> examine(const Grid& givens, TechniqueList& list, int lin
   });
   if (!std::holds_alternative<Completion>(end)) return std::nullopt;
   for (int row = 0; row < std::ssize(list.rows()); ++row) {
-    if (list.rows()[row].isUsed()) specimen.rowsUsed.push_back(row);
+    if (!list.rows()[row].isUsed()) continue;
+    specimen.rowsUsed.push_back(row);
+    if (difficultyOf(list.rows()[row]) >= difficultyOf(list.rows()[specimen.hardestRow])) {
+      specimen.hardestRow = row;
+    }
   }
   return specimen;
 }
@@ -44,7 +49,7 @@ std::vector<Specimen> followLineage(TechniqueList list, int lineage, int tries, 
       isNew |= rowsSeen.insert(row).second;
     }
     if (isNew) kept.push_back(*specimen);
-    return lineage % 2 == 0 ? 100 * specimen->hardestRow() + specimen->techniqueSteps : rarity;
+    return lineage % 2 == 0 ? 100 * specimen->hardestRow + specimen->techniqueSteps : rarity;
   };
   // Resistance is a smoother slope than the list's rows, and leads to the very hard puzzles.
   const Grid start =
@@ -56,6 +61,8 @@ std::vector<Specimen> followLineage(TechniqueList list, int lineage, int tries, 
 }
 
 }  // namespace
+
+int difficultyOf(const TechniqueRow& row) { return number(row.difficulty); }
 
 std::vector<Specimen> breed(const TechniqueList& list, int lineages, int tries,
                             std::uint32_t seed) {

@@ -11,11 +11,12 @@ namespace qelvani::tools {
 struct Specimen {
   Grid givens;
   std::vector<int> rowsUsed;  // In the list's order.
+  int hardestRow = 0;         // The last of those with the highest difficulty.
   int techniqueSteps = 0;
   int lineage = 0;  // Puzzles of one lineage are a few changes of givens apart.
-
-  int hardestRow() const { return rowsUsed.empty() ? 0 : rowsUsed.back(); }
 };
+
+int difficultyOf(const TechniqueRow& row);
 
 // Starts each lineage from a random puzzle, and changes its givens `tries` times, moving on to each
 // neighbour that is no less interesting. Returns, from each lineage, the first puzzle to need a row

@@ -65,10 +65,10 @@ class Stock {
       before = lines.size();
       std::set<int> rowsServed;
       for (const Specimen& each : specimens_) {
-        const int difficulty = number(rows_[each.hardestRow()].difficulty);
+        const int difficulty = difficultyOf(rows_[each.hardestRow]);
         if (lines.size() == wanted || difficulty < tier.lowest || difficulty > tier.highest)
           continue;
-        if (isTaken(each, tier.lowest) || !rowsServed.insert(each.hardestRow()).second) continue;
+        if (isTaken(each, tier.lowest) || !rowsServed.insert(each.hardestRow).second) continue;
         lines.emplace(hardness(each), take(each, tier.lowest));
       }
     }
@@ -82,7 +82,7 @@ class Stock {
 
  private:
   static std::pair<int, int> hardness(const Specimen& specimen) {
-    return {specimen.hardestRow(), specimen.techniqueSteps};
+    return {specimen.hardestRow, specimen.techniqueSteps};
   }
   // A lineage serves each purpose once, since its puzzles are alike.
   bool isTaken(const Specimen& specimen, int purpose) const {
