@@ -40,11 +40,14 @@ void drawCells(QPainter& painter, const BoardView& view) {
     drawNumber(painter, squareOfSide(cornerOf(cell), kCellSize),
                view[cell].value ? view[cell].value->value() : 0, view[cell].style);
   }
-  painter.setFont(fontOfSize(17));
+  // Some of the fixed colour pairs are faint, and need the heavier stroke.
+  const QFont plain = fontOfSize(17);
+  const QFont heavy = fontOfSize(17, true);
   for (Cell cell : kCells) {
     for (Digit digit : kDigits) {
       const Square& square = view.square(cell, digit);
       if (!square.visible) continue;
+      painter.setFont(square.style.paper == kWhite ? plain : heavy);
       drawNumber(painter, squareOfSide(cornerOf({cell, digit}), kSquareSize), square.number,
                  square.style);
     }

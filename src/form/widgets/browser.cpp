@@ -12,7 +12,7 @@
 namespace qelvani {
 namespace {
 
-constexpr int kColumnPadding = 14;
+constexpr int kColumnPadding = 10;
 constexpr char kUsage[] = "双击一行或按回车键确定；选中一格后直接键入或按 F2 可以修改。";
 
 class SheetModel : public QAbstractTableModel {
@@ -58,6 +58,7 @@ class SheetView : public QTableView {
     setEditTriggers(AnyKeyPressed | EditKeyPressed | SelectedClicked);
     setAlternatingRowColors(true);
     setWordWrap(false);
+    setStyleSheet("QTableView::item:focus { background: #ffe9a8; color: black; }");
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(26);
     horizontalHeader()->setStretchLastSection(true);
@@ -93,7 +94,7 @@ int runBrowser(QWidget* parent, const Sheet& sheet) {
   QDialog dialog(parent);
   dialog.setObjectName("Browser");
   dialog.setWindowTitle(toQt(sheet.title));
-  dialog.resize(1040, 600);
+  dialog.resize(1110, 620);
 
   auto* status = new Label(&dialog, "Status", 13, kMutedColour, kUsage);
   SheetModel model(sheet, *status);
