@@ -19,7 +19,7 @@ bool tryChute(const Board& board, Orientation view, int chute, Recorder& found) 
   if (bare.size() != 1) return false;
   CellList targets;
   for (House line : view.chuteLines(chute)) {
-    for (Cell clue : clues& line.cells()) targets.push_back(facing(bare.first(), clue));
+    for (Cell clue : line.cells() & clues) targets.push_back(facing(bare.first(), clue));
   }
 
   for (auto [clue, other] : bothOrders(clues)) {

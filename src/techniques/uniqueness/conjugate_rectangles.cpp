@@ -128,7 +128,7 @@ void tryRoof(const Board& board, Orientation view, CellSet floor, Cell roof, Cel
   const CellSet corners = floor | roof | otherRoof;
   const Cell spare = (view.segment(floor.first()) - floor).first();
   for (auto [linked, target] : {std::pair(roof, otherRoof), std::pair(otherRoof, roof)}) {
-    for (Digit digit : pair& board.valuesIn(crossCells(view, spare))) {
+    for (Digit digit : board.valuesIn(crossCells(view, spare)) & pair) {
       if (board.places(digit, view.crossLine(linked)) != (corners & crossCells(view, linked)) ||
           !found.strike(pair - digit, target, {floor.first(), floor.last(), roof, otherRoof})) {
         continue;
@@ -145,7 +145,7 @@ void tryFloor(const Board& board, CellSet floor, Recorder& found) {
   const DigitSet pair = board.candidatesIn(floor);
   for (auto [first, second] : bothOrders(floor)) {
     const CellSet roofs = board.cellsWithAll(pair) - board.bivalueCells();
-    for (Cell roof : roofs& crossBeyondBox(view, first)) {
+    for (Cell roof : crossBeyondBox(view, first) & roofs) {
       const Cell otherRoof = corner(view, roof, second);
       if (roofs.contains(otherRoof)) tryRoof(board, view, floor, roof, otherRoof, found);
       if (found.full()) return;

@@ -1,6 +1,12 @@
 // The dual form of Qiu's deadly pattern: two lines and two cross lines that meet in an empty square
-// of one box. Each pair of lines can exchange digits along any closed run that has no given. If the
-// filled cells of both pairs closed up among themselves, the two exchanges could be made together.
+// of one box. Outside the square, two runs of cells lead from its digits on one line to those on
+// the other. If the filled cells lie in one run, the lines can exchange their digits along the
+// other, and so trade two digits of the square. If the cross lines can do so too, either one trade
+// suffices or both together rearrange the square: a second solution.
+//
+// The filled cells of the lines do make one run. Those of the cross lines make two, and a candidate
+// that would join these, or close one of them, is false. The diagrams lay the cross lines on their
+// side, the square's box first. Capitals are filled cells, and * is that candidate's cell.
 
 #include "techniques/uniqueness/uniqueness.h"
 #include "techniques/uniqueness/vocabulary.h"
@@ -20,7 +26,8 @@ struct Frame {
   CellSet box() const { return boxCells(level); }
 };
 
-// Four filled cells against five.
+//   Y | P Q | L *     Four filled cells against five. The last cell cannot be M or N;
+//   P | M N | Q Y     the one is struck that does not stand beside L and Q on the third cross line.
 std::optional<Candidate> closingOfFourAndFive(const Board& board, const Frame& frame) {
   const CellSet outside = filledCells(board, frame.shorter) - frame.box();
   const CellSet alone = aloneInBox(outside);
@@ -40,7 +47,8 @@ std::optional<Candidate> closingOfFourAndFive(const Board& board, const Frame& f
   return Candidate{facing(frame.shorter, *fifth), missing.first()};
 }
 
-// Two filled cells against four.
+//   Y | X . | *     Two filled cells against four. The last cell cannot be M or N;
+//   X | M N | Y     the first of them is struck that the line has too.
 std::optional<Candidate> closingOfTwoAndFour(const Board& board, const Frame& frame) {
   const auto second = placementIn(board, frame.ofLonger, frame.shorter.cells() - frame.box());
   if (!second) return std::nullopt;

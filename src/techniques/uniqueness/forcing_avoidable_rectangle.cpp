@@ -84,8 +84,8 @@ void findForcingAvoidableRectangle(const Board& board, Recorder& found) {
   }
   for (Cell pivot : board.bivalueCells()) {
     const CellSet diagonal = boxCells(pivot) - rowOf(pivot).cells() - columnOf(pivot).cells();
-    const CellSet linked = board.bivalueCells() & cellsWithOneOf(board, board.candidates(pivot));
-    for (Cell forced : linked& diagonal) {
+    const CellSet linked = cellsWithOneOf(board, board.candidates(pivot));
+    for (Cell forced : board.bivalueCells() & linked & diagonal) {
       if (tryPivot(board, pivot, forced, found)) return;
     }
   }

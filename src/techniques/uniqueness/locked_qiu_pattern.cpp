@@ -3,6 +3,10 @@
 // lines of one box; the outside pair lies on those cross lines in another box. If the square holds
 // the outside pair's two digits, these can change places, and the two lines can make up for it.
 //
+// Each cross line leads from its digit on one line to its digit on the other, and so on to the next
+// cross line. The lines have a choice of two such runs to make up along. In every form below the
+// filled cells make at most one open run, so they block only one of the two.
+//
 //   X . . | s s . | . . .     Capitals are filled cells.
 //   Y . . | s s X | . . .     s: the square
 //   ------+-------+------
@@ -46,7 +50,10 @@ std::optional<Lines> withSibling(House line, Test passes) {
   return sibling ? std::optional(Lines{line, *sibling}) : std::nullopt;
 }
 
-// One filled cell against two. The square and the bivalue cell beside it share six digits.
+//   V . . | wx abcdw abcdx     One filled cell against two, and an outside pair ab. The square
+//   A . . | V   bcdw  bcdx     must take b, so it cannot take a too.
+//
+// The lower two cells are read, and shown, on the first sibling line, even if A is on the other.
 bool tryOneAgainstTwo(const Board& board, House line, Recorder& found) {
   const CellSet filled = filledCells(board, line);
   if (filled.size() != 1) return false;
@@ -86,7 +93,9 @@ bool tryOneAgainstTwo(const Board& board, House line, Recorder& found) {
   return false;
 }
 
-// The square holds a pair throughout, two digits once each, and a fifth on one of its sides.
+// The square holds a pair throughout, two digits once each, and a fifth on one of its sides. The
+// outside pair has one of the single digits as its only extra. If the square took that digit on the
+// extra's cross line, the outside pair would be left with the pair, and the square would hold it.
 bool trySquare(const Board& board, const Lines& lines, CellSet side, Recorder& found) {
   const Orientation view = lines.view();
   const CellSet square = lines.levelWith(side);
@@ -175,8 +184,9 @@ bool tryThreeAgainstFour(const Board& board, House line, Recorder& found) {
     const Lines lines{line, sibling};
     const CellSet others = filledCells(board, sibling);
     const CellSet fourth = others - lines.levelWith(filled);
-    if (others.size() != 4 || fourth.size() != 1 || !sameBox(fourth.first(), alone.first()))
+    if (others.size() != 4 || fourth.size() != 1 || !sameBox(fourth.first(), alone.first())) {
       continue;
+    }
     const DigitSet missing = board.valuesIn(others) - board.valuesIn(filled);
     if (missing.size() != 1 ||
         board.valuesIn(others & boxCells(alone.first())) != board.valuesIn(filled - alone)) {
@@ -200,7 +210,8 @@ bool narrowsDown(const Board& board, const Lines& lines, Cell bivalue, Digit y, 
 }
 
 //   V s s | . . . | * . .     One filled cell against four, and an outside pair of three digits.
-//   Y s s | V S . | Z . .     The cell * cannot be s.
+//   Y s s | V T . | Z . .     If * were T, the square would take the three digits that the middle
+//                             box has on its third line, and a digit of the bivalue cell by T.
 //
 // Tells whether the pattern is there, even if it strikes nothing.
 bool tryOneAgainstFour(const Board& board, House line, Recorder& found) {
@@ -229,7 +240,7 @@ bool tryOneAgainstFour(const Board& board, House line, Recorder& found) {
     const DigitSet triple = board.candidates(outside);
     const Cell twin = corner(view, outside, side.last());
     if (board.candidates(twin) != triple || !square.within(board.cellsWithAll(triple))) continue;
-    // With s in the target, only a digit of the bivalue cell could stand on the box's third line.
+    // So of the triple, only a digit of the bivalue cell could stay out of the square.
     if (!isLockedIn(board, *lines, square, triple & board.candidates(bivalue))) continue;
     const CellSet pattern = lines->cells() | outside | twin;
     const Cell target = facing(line, alone.first());

@@ -1,6 +1,9 @@
 // The reverse grave. All the placements of two digits form one path along rows and columns, with a
 // at both ends. A b where the ends' lines cross would close it, and the cells that the two digits
 // have still to take would then be a deadly pattern.
+//
+// Boxes need no test: with two or three placements to go and no hidden single left, the open rows
+// and columns leave a digit no choice of boxes.
 
 #include "techniques/uniqueness/uniqueness.h"
 #include "techniques/uniqueness/vocabulary.h"

@@ -138,8 +138,9 @@ class RoofTests {
   std::optional<Deduction> conjugate() const {
     if (extrasOf(roofs_.first) == extrasOf(roofs_.second)) return std::nullopt;
     for (Digit locked : {roofs_.floorDigit, roofs_.middleDigit}) {
-      if (places(locked) == cells_)
+      if (places(locked) == cells_) {
         return Deduction{kConjugate, {}, cells_, pair_ - locked, locked};
+      }
     }
     return std::nullopt;
   }
@@ -199,7 +200,7 @@ void findSixCellRectangle(const Board& board, Recorder& found) {
       if (!twin) continue;
       for (CellSet middles : {board.bivalueCells() & cellsWithOneOf(board, pair),
                               trivalueCells(board) & board.cellsWithAll(pair)}) {
-        for (Cell middle : middles& crossBeyondBox(view, floor)) {
+        for (Cell middle : crossBeyondBox(view, floor) & middles) {
           if (tryMiddle(board, view, floor, *twin, middle, found)) return;
         }
       }

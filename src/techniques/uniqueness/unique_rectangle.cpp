@@ -18,7 +18,7 @@ bool tryRoofsOver(const Board& board, Orientation view, Cell floor, Cell twin, R
   const CellSet incomplete = cellsWithOneOf(board, pair);
   CellSet passedOver;
   for (CellSet choice : {complete, incomplete}) {
-    for (Cell roof : choice& crossBeyondBox(view, floor)) {
+    for (Cell roof : crossBeyondBox(view, floor) & choice) {
       passedOver |= roof;
       const Cell otherRoof = corner(view, roof, twin);
       if (!(complete | incomplete).contains(otherRoof)) continue;

@@ -54,7 +54,7 @@ bool tryGuardians(const Board& board, Orientation view, Cell start, Cell other, 
   if (!twin) return false;
   const DigitSet pair = board.candidates(start);
   const CellSet guardians = trivalueCells(board) & board.cellsWithAll(pair);
-  for (Cell guardian : guardians& crossBeyondBox(view, *twin)) {
+  for (Cell guardian : crossBeyondBox(view, *twin) & guardians) {
     const Cell second = corner(view, guardian, other);
     if (board.candidates(second) != board.candidates(guardian)) continue;
     const DigitSet z = board.candidates(guardian) - pair;

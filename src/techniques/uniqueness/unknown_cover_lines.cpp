@@ -46,18 +46,32 @@ std::optional<CellList> followCrossLine(const Board& board, Orientation view, Ce
   return cells;
 }
 
-// Follows the unknowns through the cells: whether each can take a candidate without a clash.
-bool canFollow(const Board& board, CellSet cells) {
+// Where each digit may stand among the cells of a pattern. It knows nothing of the other cells.
+using PatternPlaces = ArrayBy<Digit, CellSet>;
+
+// Whether the cells can each take a digit, with no two that see each other alike.
+bool canFill(const PatternPlaces& places, CellSet cells) {
   if (cells.empty()) return true;
-  return std::ranges::any_of(board.candidates(cells.first()), [&](Digit digit) {
-    Board trial = board;
-    trial.place(cells.first(), digit);
-    return canFollow(trial, cells - cells.first());
+  const Cell cell = cells.first();
+  return std::ranges::any_of(kDigits, [&](Digit digit) {
+    if (!places[digit].contains(cell)) return false;
+    PatternPlaces remaining = places;
+    remaining[digit] -= peers(cell);
+    return canFill(remaining, cells - cell);
   });
 }
 
+// Whether the pattern's own cells, however the unknowns fall, leave the target just this digit.
+bool patternForces(const Board& board, CellSet pattern, Cell target, Digit forced) {
+  PatternPlaces places;
+  for (Digit digit : kDigits) places[digit] = board.places(digit) & pattern;
+  places[forced] -= target;
+  return !canFill(places, pattern);
+}
+
 // The line's three cells lie in three boxes. The unknowns are led round to a line of four cells,
-// and leave one of these only the auxiliary digit. The shape alone does not ensure that they do.
+// and leave one of these only the auxiliary digit. The shape alone does not ensure that all of x, y
+// and z reach that cell, so they are followed through the pattern case by case.
 bool tryAuxiliaryDigit(const Board& board, Orientation view, CellSet start, Recorder& found) {
   const Gaps gaps(board, view);
   const Cell middle = start.nth(1);
@@ -93,9 +107,7 @@ bool tryAuxiliaryDigit(const Board& board, Orientation view, CellSet start, Reco
     cause.append(cross);
     cause.append(line);
     cause.append(*path);
-    if (canFollow(narrowed(board, target, kDigits - auxiliary.last()), setOf(cause))) {
-      continue;
-    }
+    if (!patternForces(board, setOf(cause), target, auxiliary.last())) continue;
     found.keepOnly(auxiliary.last(), target, cause);
     found.highlight(setOf(cause), z);
     return found.commit({"袋鼠辅助数(p315)"});
@@ -155,8 +167,9 @@ bool tryOneCell(const Board& board, Orientation view, const Opening& opening, Re
   if (onward.size() != 3 || !sharedBox(onward)) return false;
   const CellSet lastBox = gaps.inBox(onward.first());
   const CellSet loneCross = gaps.onCross(opening.lone);
-  if (lastBox.size() != 4 || loneCross.size() != 4 || (loneCross & lastBox).size() != 2)
+  if (lastBox.size() != 4 || loneCross.size() != 4 || (loneCross & lastBox).size() != 2) {
     return false;
+  }
 
   found.keepOnly(opening.z, *target, opening.cause({entry, *beside, *target, lastBox}));
   found.highlightCandidates(gaps.inBox(opening.middle) | gaps.inBox(entry) | lastBox, opening.z);

@@ -20,6 +20,10 @@ std::string placesOf(int digit, std::vector<std::string> rows) {
   return word;
 }
 
+// Qiu's lines are rows 1 and 3, but the lower cells of the pattern are those of row 2.
+constexpr std::string_view kQiuAcrossThirdLine =
+    "r1c1:1 r3c1:2 r3c4:1 r1c4{34} r1c5{23567} r1c6{24567} r2c5{3567} r2c6{4567} r4c5{25} r4c6{25}";
+
 TEST(Uniqueness, EveryVariantFires) { expectEveryVariantFires("uniqueness"); }
 
 TEST(Uniqueness, NearMissesKeepTheSolution) {
@@ -74,6 +78,15 @@ TEST(Uniqueness, FirstPartShowsItsCauseAndPattern) {
       {"the borescoper's seventh cell", "程序064",
        "r1c1{123} r2c1{123} r1c4{123} r2c4{123} r1c5{123} r4c5{123}", "441 442 443",
        "11 21 14 24 15 45 44", ""},
+      {"the first line locks the pair's second digit in the square", "程序065",
+       std::string(kQiuAcrossThirdLine) + placesOf(5, {"56"}), "152 162",
+       "11 12 13 14 15 16 17 18 19 21 22 23 24 25 26 27 28 29 45 46",
+       "152 155 162 165 252 255 262 265 452 455 462 465"},
+      {"the auxiliary digit blames its line, its cross line and the way round", "程序057",
+       "905060000084075096760900000506009807070500069490706325009857604840602000657403082 "
+       "905060000084075096760900000506009807070500069490706325009857604840602000657403082 143",
+       "481", "21 24 27 14 24 44 42 44 45 48 12 42 72 33 83 78",
+       "123 143 213 243 273 333 423 443 453 483 723 783 833"},
       {"the bare line takes the two clues crosswise", "程序068", "r2c1:1 r1c4:2 r3c1{23} r3c4{134}",
        "313 343 344", "34 31", "312 341"},
   };
@@ -95,6 +108,7 @@ TEST(Uniqueness, FindsNothingWithoutItsPremise) {
       {"a given is no corner", "程序27", "r1c1=1 r2c1:2 r1c4=2"},
       {"a given is no corner", "程序037", "r1c1{13} r2c2{23} r1c4:2 r2c4=1"},
       {"the rectangle covers four boxes", "程序21", "r1c1{12} r1c4{12} r4c1{12} r4c4{123}"},
+      {"the pair's second digit may stand on the third line", "程序065", kQiuAcrossThirdLine},
       {"both clues would settle one cell", "程序068", "r1c1:1 r2c1:2"},
       {"a target has lost its digit", "程序068", "r1c1:1 r2c4:2 r3c1{34}"},
       {"the counts fit, but two cells of the layout are empty", "程序063",
