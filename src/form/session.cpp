@@ -6,9 +6,9 @@
 namespace qelvani {
 
 Session::Session(const std::filesystem::path& dataFolder, Host& window)
-    : folder_(dataFolder), host(window) {
+    : folder(dataFolder), host(window) {
   attempt([&] {
-    const std::vector<InputRecord> records = inputLayout().fromTable(folder_.read(kInputTable));
+    const std::vector<InputRecord> records = inputLayout().fromTable(folder.read(kInputTable));
     if (!records.empty()) input = records.front();
     storedInput_ = input;
   });
@@ -24,7 +24,7 @@ void Session::perform(const std::function<void(Session&)>& command) {
 
 TechniqueList& Session::techniques() {
   if (!techniques_) {
-    storedRows_ = techniqueLayout().fromTable(folder_.read(kTechniqueTable));
+    storedRows_ = techniqueLayout().fromTable(folder.read(kTechniqueTable));
     techniques_.emplace(storedRows_);
   }
   return *techniques_;
@@ -54,7 +54,7 @@ void Session::storeChanges() {
     storedInput_ = input;
     changed.push_back(inputLayout().toTable(kInputTable, {input}));
   }
-  if (!changed.empty()) folder_.replace(changed);
+  if (!changed.empty()) folder.replace(changed);
 }
 
 }  // namespace qelvani

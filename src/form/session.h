@@ -37,12 +37,9 @@ class Session {
   // Empty while the current puzzle has none.
   Grid storedSolution() const;
 
- private:
-  Folder folder_;
-
- public:
+  Folder folder;
   Host& host;
-  Library library{folder_};
+  Library library{folder};
   InputRecord input;
   Display display;
   GridEditor editor{display};

@@ -44,8 +44,8 @@ class Stock {
         if (rows_[row].page.empty() == withPage) continue;
         const Specimen* best = nullptr;
         for (const Specimen& each : specimens_) {
-          if (!std::ranges::binary_search(each.rowsUsed, row) || isTaken(each, -row)) continue;
-          if (!best || hardness(each) < hardness(*best)) best = &each;
+          if (!std::ranges::binary_search(each.rowsUsed, row)) continue;
+          if ((!best || hardness(each) < hardness(*best)) && !isTaken(each, -row)) best = &each;
         }
         if (!best) continue;
         lines.emplace(
@@ -86,18 +86,18 @@ class Stock {
   }
   // A lineage serves each purpose once, since its puzzles are alike.
   bool isTaken(const Specimen& specimen, int purpose) const {
-    return served_.contains({specimen.lineage, purpose}) || taken_.contains(&specimen);
+    return served_.contains({specimen.lineage, purpose}) ||
+           taken_.contains(qelvani::toText(specimen.givens));
   }
   std::string take(const Specimen& specimen, int purpose) {
     served_.insert({specimen.lineage, purpose});
-    taken_.insert(&specimen);
-    return qelvani::toText(specimen.givens);
+    return *taken_.insert(qelvani::toText(specimen.givens)).first;
   }
 
   const std::vector<TechniqueRow>& rows_;
   std::vector<Specimen> specimens_;
   std::set<std::pair<int, int>> served_;
-  std::set<const Specimen*> taken_;
+  std::set<std::string> taken_;
 };
 
 void writeBank(int code, std::string_view description, std::span<const std::string> lines) {
@@ -129,8 +129,8 @@ int main(int argc, char** argv) {
 
   CLI::App app(
       "Breeds puzzles, and rewrites data/banks. The same seed and list give the same banks.");
-  int lineages = 2048;
-  int tries = 300;
+  int lineages = 4096;
+  int tries = 250;
   std::uint32_t seed = 1;
   app.add_option("--lineages", lineages);
   app.add_option("--tries", tries, "Changes of givens to try in each lineage");

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QWindow>
 
 #include "display/messages.h"
@@ -215,6 +216,7 @@ void reportFailedStart(const TableError& error) {
   Message message;
   announceFailure(message, error);
   dialog->display(message);
+  QTimer::singleShot(std::chrono::seconds(8), &reading, &QEventLoop::quit);
   reading.exec();
 }
 

@@ -68,7 +68,7 @@ class MainWindow : public QWidget, private Host {
   BankChooser* bankChooser_ = nullptr;
 };
 
-// Says why the program cannot start, and waits until the user has read it.
+// Says why the program cannot start, and leaves the user time to read it.
 void reportFailedStart(const TableError& error);
 
 }  // namespace qelvani
