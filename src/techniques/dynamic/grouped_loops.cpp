@@ -48,21 +48,27 @@ struct Pivot : ChainStart {
 
   bool isCell() const { return cells.size() == 1; }
 
-  // Shows the steps too, since the lines at the pivot are not theirs.
+  // The cell of the alternative that step 4 rules out: the one that step 5 does not start from.
+  Cell ruledOutIn(const Chain& chain) const {
+    const Cell restart = chain.steps()[kOutOfTurn].from.cell;
+    return alternatives[restart == alternatives[1].cell ? 2 : 1].cell;
+  }
+
+  // Shows the steps too, since the two lines that leave the pivot are drawn first.
   void show(const Chain& chain, Recorder& found) const override {
     const std::span<const Step> steps = chain.steps();
     for (Candidate each : alternatives) found.highlight(each.cell, each.digit);
     found.mark(setOf(cells), isCell() ? CellCode::kSecondSet : CellCode::kSingledOut);
     const Step& restart = steps[kOutOfTurn];
-    found.link(cells[0], isCell() ? steps.front().entered.first() : cells[1], endB.digit);
-    found.link(endB.cell, restart.entered.first(), restart.from.digit);
+    for (const Step& step : {steps.front(), restart}) {
+      if (step.way == Way::kSwitch) continue;
+      found.link(step.from.cell, step.entered.first(), step.from.digit);
+    }
 
     showStrongLink(steps.front(), found);
     for (const Step& step : steps.subspan(1, kIntoTurn)) showStep(step, found);
-    if (restart.way != Way::kSwitch) {
-      const ChainEnd turn = steps[kIntoTurn].end();
-      found.link(isCell() ? turn.cell : restart.from.cell, endB.cell, turn.digit);
-    }
+    const ChainEnd turn = steps[kIntoTurn].end();
+    found.link(turn.cell, ruledOutIn(chain), turn.digit);
     showStrongLink(restart, found);
     for (const Step& step : steps.subspan(kOutOfTurn + 1)) showStep(step, found);
   }
@@ -125,15 +131,14 @@ class LoopSearch {
     forEachStep(rules, [&](const Step& step) {
       if (widens) rules.fit = {};
       if (step.digit == second.digit && chain_.end.sight.contains(second.cell)) {
-        growFromTurn(second, third);
+        growFromTurn(third);
       } else if (step.digit == third.digit && chain_.end.sight.contains(third.cell)) {
-        growFromTurn(third, second);
+        growFromTurn(second);
       }
     });
   }
 
-  void growFromTurn(Candidate ruledOut, Candidate restart) {
-    ruledOut_ = ruledOut.cell;
+  void growFromTurn(Candidate restart) {
     const bool canSwitch = !pivot_.isCell() && chain_.end.canSwitch;
     chain_.end = {restart.cell, restart.digit, Reach::kAll, canSwitch};
     growBackToFork();
@@ -161,8 +166,9 @@ class LoopSearch {
   }
 
   void close(Closure closure) {
-    for (const Step& step : chain_.steps().first(kOutOfFork))
+    for (const Step& step : chain_.steps().first(kOutOfFork)) {
       strikeWeakLink(board_, chain_, step, found_);
+    }
     if (closure == Closure::kLoopInHouse) strikeBeyondFork();
     if (!found_.hasStrikes()) return;
     pivot_.show(chain_, found_);
@@ -172,6 +178,7 @@ class LoopSearch {
     commitWithSuffix(pivot_.names, suffixOf(closure), found_);
   }
 
+  // Only if one house holds the fork, the node entered by step 3 and the closing end.
   void strikeBeyondFork() {
     const std::span<const Step> steps = chain_.steps();
     const Step& out = steps[kOutOfFork];
@@ -182,19 +189,26 @@ class LoopSearch {
 
     found_.strike(out.digit, commonPeers(nodes) - chain_.cells(), chain_);
     strikeWeakLink(board_, chain_, steps[kIntoTurn], found_);
-    if (steps[kOutOfTurn].way != Way::kSwitch) {
-      const ChainEnd turn = steps[kIntoTurn].end();
-      found_.strike(turn.digit, (turn.sight & peers(ruledOut_)) - chain_.cells(), chain_);
-    }
+    strikeAtTurn();
     for (const Step& step : steps.subspan(kOutOfTurn)) strikeWeakLink(board_, chain_, step, found_);
+  }
+
+  // The weak link from step 4 back to the pivot. A pivot cell strikes only through the houses by
+  // which step 5 can leave it.
+  void strikeAtTurn() {
+    const Step& restart = chain_.steps()[kOutOfTurn];
+    if (restart.way == Way::kSwitch) return;
+    const ChainEnd turn = chain_.steps()[kIntoTurn].end();
+    const Reach reach = pivot_.isCell() ? restart.entered.reach : Reach::kAll;
+    const CellSet between = turn.sight & sightOf(pivot_.ruledOutIn(chain_), reach);
+    found_.strike(turn.digit, between - chain_.cells(), chain_);
   }
 
   const StaticLinks& links_;
   const Board& board_;
   const Pivot& pivot_;
   Recorder& found_;
-  Chain chain_;    // Its end A is the fork.
-  Cell ruledOut_;  // The cell of the alternative that step 4 rules out.
+  Chain chain_;  // Its end A is the fork.
 };
 
 }  // namespace

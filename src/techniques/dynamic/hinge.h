@@ -38,8 +38,9 @@ void forEachWeakHinge(const DynamicLinks& links, const ThreePlaces& places, cons
   forEachBranch(links, Branch(places.start(), places.cells()), kHouseLink, [&](const Branch& lead) {
     CellSet untried = (links.board().places(places.digit) & lead.end().sight) - lead.blocked();
     for (Cell seen : {places.second, places.third}) {
-      for (Cell cell : untried& sightAcross(places.line, seen)) {
-        untried -= cell;
+      const CellSet hinges = untried & sightAcross(places.line, seen);
+      untried -= hinges;
+      for (Cell cell : hinges) {
         visit(Hinge{places, lead, cell, seen});
         if (found.full()) return false;
       }

@@ -150,7 +150,7 @@ bool searchSideLine(const Board& board, const TrivalueSet& set, Cell side, House
   const Orientation way = Orientation::along(sideLine);
   const CellSet across =
       way.crossLine(pair.first()).cells() - boxOf(pair.first()).cells() - setOf(set.cells);
-  for (Cell third : across& board.cellsWithAll(digits)) {
+  for (Cell third : board.cellsWithAll(digits) & across) {
     const House roofLine = way.line(third);
     const Cell fourth = crossing(roofLine, way.crossLine(pair.last()));
     const CellSet places = board.places(digit, roofLine);
@@ -194,18 +194,21 @@ bool searchCore(const Board& board, House line, Cell core, Recorder& found) {
   const auto extraOf = [&](Cell cell, DigitSet known) {
     return Candidate{cell, (board.candidates(cell) - known).first()};
   };
-  const Candidate a = extraOf(core, pair), b = extraOf(*second, pair), c = extraOf(*third, pair);
-  const DigitSet extraDigits = used | c.digit;
+  const Candidate ofCore = extraOf(core, pair);
+  const Candidate ofSecond = extraOf(*second, pair);
+  const Candidate ofThird = extraOf(*third, pair);
+  const DigitSet extraDigits = used | ofThird.digit;
   for (Cell fourth : trivalue) {
     const DigitSet held = board.candidates(fourth) & extraDigits;
     if (held.size() != 1 || (board.candidates(fourth) & pair).size() != 1) continue;
     const Candidate own = extraOf(fourth, pair | held);
-    const std::array extras = held == a.digit   ? std::array{own, b, c}
-                              : held == c.digit ? std::array{own, b, a}
-                                                : std::array{own, c, a};
+    const std::array extras = held == ofCore.digit    ? std::array{own, ofSecond, ofThird}
+                              : held == ofThird.digit ? std::array{own, ofSecond, ofCore}
+                                                      : std::array{own, ofThird, ofCore};
     if (searchRotations(board, {line, {core, *second, *third, fourth}, extras}, found)) return true;
   }
-  return searchRotations(board, {line, {core, *second, *third}, {a, b, c}}, found);
+  return searchRotations(board, {line, {core, *second, *third}, {ofCore, ofSecond, ofThird}},
+                         found);
 }
 
 }  // namespace

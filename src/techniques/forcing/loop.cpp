@@ -111,9 +111,10 @@ class LoopSearch {
         return forEachConjugatePair(links_, start, visit);
       case Lead::Kind::kGrown:
         return dynamic::forEachBranch(links_, start, loop_.lead.levels, visit);
-      default:
-        return visit(start);
+      case Lead::Kind::kNone:
+        break;
     }
+    return visit(start);
   }
 
   bool tryTargetsOf(const Branch& lead) {

@@ -56,7 +56,7 @@ TEST(Dynamic, WritesUpItsFirstPart) {
        "050000200070004056934000000000002000300657090000300007006900840000078000500000009", "951",
        "52 53 59 72 75 15 24 24 23 21 13 48 44 24",
        "131 138 151 218 238 241 248 448 481 488 521 531 591 721 751",
-       "52-53:1 52-48:1 72-75:1 75-15:1 15-24:1 24-23:8 23-21:8 21-13:8 59-52:1 48-44:8 44-24:8",
+       "52-72:1 59-48:1 72-75:1 75-15:1 15-24:1 24-23:8 23-21:8 21-13:8 13-53:1 48-44:8 44-24:8",
        "52 53 59", "13 48"},
   };
   for (const Case& expected : cases) {
@@ -97,6 +97,30 @@ TEST(DynamicLoops, SpareWhatTheForkLeavesOpen) {
     const Finding finding = run(each.module, afterSingles(boardOf(each.givens)));
     EXPECT_FALSE(finding.empty()) << each.why;
     EXPECT_FALSE(strikes(finding, each.solution)) << each.why;
+  }
+}
+
+TEST(GroupedCellLoop, StrikesAtTheTurnOnlyThroughHousesThatStepFiveReaches) {
+  const Board board =
+      boardOf("000060000080070003403050000200008000600000300000900008000002450090600001070100809");
+  EXPECT_EQ(struck(run("程序049", afterSingles(board))), "565 813 835 863 864 935");
+}
+
+TEST(GroupedRegionLoop, DrawsLinesOnlyBetweenCellsThatSeeEachOtherAndThroughEveryPlace) {
+  for (std::string_view givens :
+       {"050000200070004056934000000000002000300657090000300007006900840000078000500000009",
+        "000080300034109007000040025000010000075003000810000950050070060000005010400900000",
+        "000000000000007601096000740630280900710039200000000008002504000000060010400070003"}) {
+    const Finding finding = run("程序052", afterSingles(boardOf(givens)));
+    ASSERT_FALSE(finding.empty()) << givens;
+    for (const Part& part : finding.parts) {
+      CellSet joined;
+      for (const Link& link : part.links) {
+        EXPECT_TRUE(peers(link.from).contains(link.to)) << links(part);
+        joined |= CellSet{link.from, link.to};
+      }
+      EXPECT_TRUE(cellsCoded(part, CellCode::kSingledOut).within(joined)) << links(part);
+    }
   }
 }
 
