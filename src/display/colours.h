@@ -36,6 +36,8 @@ inline constexpr Colour kViolet{128, 0, 255};
 inline constexpr Colour kPurple{128, 0, 128};
 inline constexpr Colour kDarkPurple{64, 0, 64};
 
+inline constexpr Colour kWrongDigitInk = kRose;
+
 // The colour of a digit, and the colour behind it.
 struct Style {
   Colour ink = kBlack;

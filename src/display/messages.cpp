@@ -101,7 +101,7 @@ void announceWrongDigit(Display& display, WrongDigit wrong) {
   display.correction.show(fmt::format("{}行{}列{}输入错误，正确应该是{}。 ", cell.row(),
                                       cell.column(), digit.value(), wrong.right.value()),
                           "请选择直接改正，还是退出重新开始。", kRose);
-  display.board[cell].style.ink = kRose;
+  display.board[cell].style.ink = kWrongDigitInk;
 }
 
 void announceTrialConclusion(Message& message, const TrialLog& log) {

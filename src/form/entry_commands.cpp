@@ -65,6 +65,7 @@ void save(Session& session, SaveButton button) {
 void openModification(Session& session) {
   Display& display = session.display;
   session.library.change(&Collection::discardSolution);
+  display.correction.visible = false;  // It offers a digit of the solution just discarded.
   display.modificationOpen = true;
   session.editor.end();
   if (const PuzzleRecord* puzzle = session.library.working().currentPuzzle()) {

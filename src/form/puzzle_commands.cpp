@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "display/board_painter.h"
+#include "display/messages.h"
 #include "display/step_painter.h"
 #include "form/commands.h"
 #include "form/loading.h"
@@ -25,19 +26,24 @@ std::optional<std::string> renumber(Library& library, int row, int number) {
 }
 
 std::optional<std::string> editPuzzle(Library& library, int row, const std::string& field,
-                                      const std::string& text) try {
+                                      const std::string& text) {
   PuzzleRecord edited = library.working().puzzles[row];
   if (!puzzleLayout()[field].edit(edited, text)) return kDoesNotFit;
   if (field == "编号") return renumber(library, row, edited.number);
   library.change([&](Collection& working) { working.puzzles[row] = edited; });
   return std::nullopt;
-} catch (const TableError& error) {
-  return fmt::format("{}：{}", error.what(), error.reason());
 }
 
+struct Pick {
+  int row = 0;
+  // An edit that could not be stored. Closing the browser may have made it, and hidden its report.
+  std::optional<TableError> failure;
+};
+
 // Lets the user pick a puzzle of the open bank. Closing the browser in any way picks one.
-int pickPuzzle(Session& session) {
+Pick pickPuzzle(Session& session) {
   Library& library = session.library;
+  Pick pick;
   Sheet sheet{.title = std::string(session.display.bankCaption),
               .headings = {"编号", "难度", "完成数", "最后技巧名", "已知数", "技巧数", "页数",
                            "技巧名称", "备注"},
@@ -46,10 +52,17 @@ int pickPuzzle(Session& session) {
   sheet.text = [&](int row, int column) {
     return puzzleLayout()[sheet.headings[column]].get(library.working().puzzles[row]);
   };
-  sheet.edit = [&](int row, int column, const std::string& text) {
-    return editPuzzle(library, row, sheet.headings[column], text);
+  sheet.edit = [&](int row, int column, const std::string& text) -> std::optional<std::string> {
+    pick.failure.reset();
+    try {
+      return editPuzzle(library, row, sheet.headings[column], text);
+    } catch (const TableError& error) {
+      pick.failure = error;
+      return fmt::format("{}：{}", error.what(), error.reason());
+    }
   };
-  return session.host.browse(sheet);
+  pick.row = session.host.browse(sheet);
+  return pick;
 }
 
 void loadChosenPuzzle(Session& session) {
@@ -72,7 +85,6 @@ void step(Session& session, void (Collection::*move)()) {
 void leavePuzzle(Session& session) {
   session.editor.end();
   session.breakdown.reset();
-  session.wrongDigit.reset();
   session.display.board.links.clear();
   session.display.correction.visible = false;
   session.display.deleteQuestionVisible = false;
@@ -130,10 +142,11 @@ void browsePuzzles(Session& session) {
   session.display.message.visible = false;
   session.display.picture.showLarge(pictures::kLoaded);
   leavePuzzle(session);
-  const int row = pickPuzzle(session);
-  session.library.change([&](Collection& working) { working.choose(row); });
+  const Pick pick = pickPuzzle(session);
+  session.library.change([&](Collection& working) { working.choose(pick.row); });
   loadChosenPuzzle(session);
   if (session.library.bank() == &kPlayerBank) session.display.buttons.enable({kDelete});
+  if (pick.failure) announceFailure(session.display.message, *pick.failure);
 }
 
 void openBankChooser(Session& session) {

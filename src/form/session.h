@@ -8,7 +8,6 @@
 #include "form/grid_editor.h"
 #include "form/host.h"
 #include "library/library.h"
-#include "teaching/hint.h"
 #include "teaching/trial_replay.h"
 
 namespace qelvani {
@@ -47,7 +46,6 @@ class Session {
   // These belong to the puzzle on the board.
   Solve solve;
   std::optional<Breakdown> breakdown;
-  std::optional<WrongDigit> wrongDigit;
 
  private:
   void attempt(const std::function<void()>& action);

@@ -109,6 +109,12 @@ void replayTrial(Session& session, Breakdown& breakdown) {
   }
 }
 
+// The values that still bear the hint's mark for a wrong digit. A repaint takes it off.
+CellSet markedAsWrong(const Session& session) {
+  return session.solve.board().filledCells().where(
+      [&](Cell cell) { return session.display.board[cell].style.ink == kWrongDigitInk; });
+}
+
 }  // namespace
 
 void teach(Session& session) {
@@ -197,9 +203,8 @@ void hint(Session& session) {
   solve.takeOver(byHand);
   solve.propagatePending();
 
-  session.wrongDigit = findWrongDigit(solve.board(), solution);
-  if (session.wrongDigit) {
-    announceWrongDigit(display, *session.wrongDigit);
+  if (const std::optional<WrongDigit> wrong = findWrongDigit(solve.board(), solution)) {
+    announceWrongDigit(display, *wrong);
   } else {
     const Collection& working = session.library.working();
     display.message.visible = display.correction.visible = false;
@@ -218,26 +223,25 @@ void hint(Session& session) {
 
 void correctDigit(Session& session) {
   Display& display = session.display;
-  const std::optional<WrongDigit> wrong = std::exchange(session.wrongDigit, std::nullopt);
-  display.correction.visible = false;
-  if (!wrong) return;
+  const Board& board = session.solve.board();
+  const Grid solution = session.storedSolution();
+  Grid corrections;
+  for (Cell cell : markedAsWrong(session)) corrections[cell] = solution[cell];
+  session.solve.correct(corrections);
+  session.breakdown.reset();
 
   // Digits clicked in since the hint stay where they are, to be taken over later.
-  const CellSet byHand =
-      filledCells(digitsByHand(display.board)) & session.solve.board().emptyCells();
-  session.solve.correct(wrong->entered.cell, wrong->right);
-  session.breakdown.reset();
-  paintValues(display.board, session.solve.board(), ~byHand);
-  paintCandidates(display.board, session.solve.board(), ~byHand);
-  inkValues(display.board, wrong->entered.cell, kBlue);
+  const CellSet byHand = filledCells(digitsByHand(display.board)) & board.emptyCells();
+  paintValues(display.board, board, ~byHand);
+  paintCandidates(display.board, board, ~byHand);
+  inkValues(display.board, filledCells(corrections), kBlue);
+  display.correction.visible = false;
   display.buttons.enable({kManual});
 }
 
 void keepWrongDigit(Session& session) {
   session.display.correction.visible = false;
-  if (const std::optional<WrongDigit> wrong = std::exchange(session.wrongDigit, std::nullopt)) {
-    inkValues(session.display.board, wrong->entered.cell, kBlack);
-  }
+  inkValues(session.display.board, markedAsWrong(session), kBlack);
 }
 
 void solveByHand(Session& session) {

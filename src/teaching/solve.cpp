@@ -58,8 +58,8 @@ std::optional<Cell> Solve::fillDeadCell() {
   return cell;
 }
 
-void Solve::correct(Cell cell, Digit digit) {
-  board_.fill(cell, digit);
+void Solve::correct(const Grid& digits) {
+  for (Cell cell : filledCells(digits)) board_.fill(cell, *digits[cell]);
   board_.resetCandidates();
   pending_ = {};
   memory_ = {};

@@ -42,8 +42,9 @@ class Solve {
   // Gives the first cell without candidates the digit that its box, row and column all lack, if
   // they agree on one.
   std::optional<Cell> fillDeadCell();
-  // Replaces a wrong value, and forgets every deduction, since any may have rested on it.
-  void correct(Cell cell, Digit digit);
+  // Puts these digits in place of wrong values, and forgets every deduction, since any may have
+  // rested on them.
+  void correct(const Grid& digits);
 
   Finding apply(const Module& module, Arguments arguments);
   // Takes a candidate away for no stated reason, to set up a position.

@@ -122,6 +122,16 @@ TEST_F(Puzzles, AFailedSaveIsNoSuccessAndCanBeTriedAgain) {
   EXPECT_EQ(data.working().puzzles.size(), 5);
 }
 
+TEST_F(Puzzles, AnEditThatFailsAsTheBrowserClosesIsReported) {
+  permissions(data.fileOf("表21"), std::filesystem::perms::owner_read);
+  host.script = [](const Sheet& sheet) {
+    sheet.edit(0, 8, "好题");
+    return sheet.startRow;
+  };
+  press(browsePuzzles);
+  EXPECT_EQ(message(), "无法写入 表21.dbf|文件只读，或没有权限。");
+}
+
 TEST(StartUp, NamesADamagedListAndNeverWritesIt) {
   const DataFolder data;
   data.overwrite("表4", "junk");

@@ -115,6 +115,24 @@ TEST_F(Solving, TheHintGivesUpOnAPuzzleWithNothingStored) {
   EXPECT_EQ(message(), "这题目有点难，请选择【解题教学】|  解题完成后再用【解题提示】解题。");
 }
 
+TEST_F(Solving, ACorrectionLeftOpenLapsesWithItsMarkOrItsSolution) {
+  const auto enterWrongDigit = [&] {
+    press(restart);
+    press(solveByHand);
+    click(133);
+    press(hint);
+    ASSERT_TRUE(display.correction.visible);
+  };
+  enterWrongDigit();
+  press(teach);
+  press(correctDigit);
+  EXPECT_EQ(cell(13).value, Digit(3));
+
+  enterWrongDigit();
+  press(toggleModification);
+  EXPECT_FALSE(display.correction.visible);
+}
+
 class TrialReplaying : public Solving {
  protected:
   TrialReplaying() : Solving(listOf({"程序094"})) {}

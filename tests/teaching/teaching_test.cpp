@@ -176,7 +176,9 @@ TEST(Correction, UndoesEverythingThatRestedOnTheWrongDigit) {
   solve.strike({Cell::fromId(14), Digit(9)});
   const WrongDigit wrong = findWrongDigit(solve.board(), solution).value();
   EXPECT_EQ(tools::codeOf(wrong.entered), 122);
-  solve.correct(wrong.entered.cell, wrong.right);
+  Grid corrections;
+  corrections[wrong.entered.cell] = wrong.right;
+  solve.correct(corrections);
   EXPECT_TRUE(solve.board().has(Cell::fromId(14), Digit(9)));
   EXPECT_EQ(ids(solve.cause(Cell::fromId(17), Digit(4))), "87");
   EXPECT_EQ(ids(solve.cause(Cell::fromId(72), Digit(4))), "12");
