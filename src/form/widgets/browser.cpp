@@ -91,7 +91,8 @@ class SheetView : public QTableView {
 }  // namespace
 
 int runBrowser(QWidget* parent, const Sheet& sheet) {
-  QDialog dialog(parent);
+  // Over any dialog that was left open, since those cannot be closed meanwhile.
+  QDialog dialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint);
   dialog.setObjectName("Browser");
   dialog.setWindowTitle(toQt(sheet.title));
   dialog.resize(1110, 620);
