@@ -24,6 +24,7 @@ class Board {
   CellSet emptyCells() const { return empty_; }
   CellSet emptyCells(House house) const { return empty_ & house.cells(); }
   CellSet filledCells() const { return ~empty_; }
+  CellSet filledCells(House house) const { return house.cells() - empty_; }
   CellSet givens() const { return givens_; }
   // The cells whose value is the digit.
   CellSet placements(Digit digit) const { return placements_[digit]; }
@@ -33,16 +34,34 @@ class Board {
 
   DigitSet candidates(Cell cell) const { return candidates_[cell]; }
   bool has(Cell cell, Digit digit) const { return candidates_[cell].contains(digit); }
+  bool hasAll(Cell cell, DigitSet digits) const { return candidates_[cell].contains(digits); }
+  int candidateCount(Cell cell) const { return candidates_[cell].size(); }
+  // The cell's candidate that is none of `known`.
+  Digit otherDigit(Cell cell, DigitSet known) const { return (candidates_[cell] - known).first(); }
   // Every digit that is a candidate in at least one of the cells.
   DigitSet candidatesIn(CellSet cells) const {
     DigitSet digits;
     for (Cell cell : cells) digits |= candidates_[cell];
     return digits;
   }
+  DigitSet commonCandidates(CellSet cells) const {
+    DigitSet digits = kDigits;
+    for (Cell cell : cells) digits &= candidates_[cell];
+    return digits;
+  }
 
   // The cells where the digit is a candidate.
   CellSet places(Digit digit) const { return places_[digit]; }
   CellSet places(Digit digit, House house) const { return places_[digit] & house.cells(); }
+  // The other end of a strong link: the digit's only place in the house besides `place`.
+  std::optional<Cell> conjugate(Digit digit, House house, Cell place) const {
+    const CellSet others = places(digit, house) - place;
+    return others.size() == 1 ? std::optional(others.first()) : std::nullopt;
+  }
+  // The cells that have one of two digits, but not both.
+  CellSet cellsWithOneOf(DigitSet pair) const {
+    return places_[pair.first()] ^ places_[pair.last()];
+  }
   CellSet cellsWithAny(DigitSet digits) const {
     CellSet cells;
     for (Digit digit : digits) cells |= places_[digit];
@@ -61,6 +80,7 @@ class Board {
   // The empty cells with this many candidates, 0 to 9.
   CellSet cellsWithCount(int count) const { return byCount_[count]; }
   CellSet bivalueCells() const { return byCount_[2]; }
+  CellSet trivalueCells() const { return byCount_[3]; }
   CellSet deadCells() const { return byCount_[0]; }
 
   // Takes the digit from those of the cells that have it, and returns them.

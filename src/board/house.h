@@ -99,6 +99,9 @@ constexpr House boxOf(Cell cell) { return houseOf(HouseKind::kBox, cell); }
 constexpr House rowOf(Cell cell) { return houseOf(HouseKind::kRow, cell); }
 constexpr House columnOf(Cell cell) { return houseOf(HouseKind::kColumn, cell); }
 
+constexpr CellSet boxCells(Cell cell) { return boxOf(cell).cells(); }
+constexpr bool sameBox(Cell a, Cell b) { return boxOf(a) == boxOf(b); }
+
 constexpr CellSet cellsOf(HouseSet houses) {
   CellSet cells;
   for (House house : houses) cells |= house.cells();
@@ -116,12 +119,21 @@ constexpr CellSet commonPeers(CellSet cells) {
   return common;
 }
 
+// The cells that see at least one of `cells`.
+constexpr CellSet seeingAny(CellSet cells) {
+  CellSet seeing;
+  for (Cell cell : cells) seeing |= peers(cell);
+  return seeing;
+}
+
 // The houses of one kind that hold at least one of `cells`.
 constexpr HouseSet housesMeeting(HouseKind kind, CellSet cells) {
   HouseSet houses;
   for (Cell cell : cells) houses |= houseOf(kind, cell);
   return houses;
 }
+
+constexpr HouseSet boxesMeeting(CellSet cells) { return housesMeeting(HouseKind::kBox, cells); }
 
 // The house of one kind that holds all of `cells`. No house is shared by no cells.
 constexpr std::optional<House> sharedHouse(HouseKind kind, CellSet cells) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <bit>
 #include <cassert>
 #include <cstddef>
@@ -8,6 +9,7 @@
 #include <iterator>
 #include <optional>
 #include <type_traits>
+#include <utility>
 
 namespace qelvani {
 
@@ -146,5 +148,17 @@ class SmallSet {
 
   Bits bits_ = 0;
 };
+
+// What is left of two cells, digits or houses without one of them.
+template <typename Element>
+constexpr Element otherThan(Element element, SmallSet<Element> two) {
+  return (two - element).first();
+}
+
+// Two cells, digits or houses, first in ascending and then in descending order.
+template <typename Element>
+constexpr std::array<std::pair<Element, Element>, 2> bothOrders(SmallSet<Element> two) {
+  return {{{two.first(), two.last()}, {two.last(), two.first()}}};
+}
 
 }  // namespace qelvani

@@ -6,6 +6,7 @@
 #include "board/board.h"
 #include "board/orientation.h"
 #include "board/recorder.h"
+#include "techniques/scans.h"
 #include "techniques/solve_memory.h"
 
 namespace qelvani {

@@ -6,7 +6,7 @@
 
 #include "board/orientation.h"
 #include "board/recorder.h"
-#include "techniques/als/sieve.h"
+#include "board/sieve.h"
 
 namespace qelvani::als {
 
@@ -36,7 +36,7 @@ class Anchor {
 
   // The cells that could be the partner of `cell`.
   static Sieve partners(const Board& board, Cell cell) {
-    return {board, peers(cell) & boxOf(cell).cells() & cellsOf({rowOf(cell), columnOf(cell)})};
+    return {board, peers(cell) & boxCells(cell) & cellsOf({rowOf(cell), columnOf(cell)})};
   }
 
   Cell cell() const { return cell_; }
@@ -47,7 +47,7 @@ class Anchor {
   CellSet segment() const { return along_.segment(cell_); }
   // The third cell of the segment.
   Cell neighbour() const { return (segment() - cell_ - partner_).first(); }
-  CellSet box(Cell cell) const { return boxOf(cell).cells(); }
+  CellSet box(Cell cell) const { return boxCells(cell); }
   CellSet line(Cell cell) const { return along_.line(cell).cells(); }
   CellSet crossLine(Cell cell) const { return along_.crossLine(cell).cells(); }
   Sieve among(CellSet cells) const { return {board_, cells}; }

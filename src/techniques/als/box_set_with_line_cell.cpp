@@ -6,9 +6,9 @@
 //   xq  q  * | xzq  .  .
 //   .   .  z | *    *  *
 
+#include "board/sieve.h"
 #include "techniques/als/almost_locked_set.h"
 #include "techniques/als/als.h"
-#include "techniques/als/sieve.h"
 
 namespace qelvani::als {
 namespace {

@@ -95,7 +95,7 @@ class BridgeSearch {
     const Board& board = links_.board();
     for (Cell cell : board.bivalueCells() & board.places(head.digit) & inSight) {
       const Node node{{cell}};
-      const Digit other = chains::otherDigit(board, cell, head.digit);
+      const Digit other = board.otherDigit(cell, head.digit);
       if (mayEndIn(cell, other)) add({{node, node}, head.digit, other}, used);
     }
   }

@@ -26,7 +26,7 @@ bool record(const std::optional<Blossom>& blossom, Recorder& found) {
 }  // namespace
 
 void findDeathBlossom(const Board& board, Recorder& found) {
-  CellSet untried = board.cellsWithCount(3);
+  CellSet untried = board.trivalueCells();
   while (untried.any()) {
     const Cell cell = untried.first();
     const DigitSet digits = board.candidates(cell);

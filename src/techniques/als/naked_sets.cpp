@@ -3,8 +3,8 @@
 // "ab abc acd" is a bivalue seed and two trivalue cells. Most shapes take only the first cell that
 // fits, and the larger ones are tried only in a house with enough empty cells.
 
+#include "board/sieve.h"
 #include "techniques/als/catalogue.h"
-#include "techniques/als/sieve.h"
 
 namespace qelvani::als {
 namespace {

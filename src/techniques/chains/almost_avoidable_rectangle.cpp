@@ -58,7 +58,7 @@ void findAlmostAvoidableRectangle(const Board& board, Recorder& found) {
   const CellSet solved = board.filledCells() - board.givens();
   for (Cell bivalue : board.bivalueCells()) {
     for (Orientation orientation : kOrientations) {
-      const CellSet across = orientation.crossLine(bivalue).cells() - boxOf(bivalue).cells();
+      const CellSet across = orientation.crossBeyondBox(bivalue);
       for (Cell beside : orientation.segment(bivalue) & solved) {
         const CellSet twins = board.placements(*board.value(beside)) & solved & across;
         if (twins.empty()) continue;

@@ -17,12 +17,12 @@ constexpr NamesView kTwoRoofExtras{"AUR链(p273-1)", "Almost UR Type 9 "};
 
 using Visitor = AlmostRectangleVisitor;
 
-CellSet floorPartners(Cell p) { return (boxOf(p).cells() & sightOf(p, Reach::kRowOrColumn)) - p; }
+CellSet floorPartners(Cell p) { return (boxCells(p) & sightOf(p, Reach::kRowOrColumn)) - p; }
 
 Orientation orientationOf(Cell p, Cell q) { return Orientation::along(*sharedLine({p, q})); }
 
 CellSet placesForR(Cell p, Cell q) {
-  return orientationOf(p, q).crossLine(q).cells() - boxOf(p).cells();
+  return orientationOf(p, q).crossLine(q).cells() - boxCells(p);
 }
 
 // Both floor cells are {e, f, g}. Either g is in the floor, or the roof must keep clear of {e, f}.
@@ -36,7 +36,7 @@ class TrivalueFloor {
     const CellSet withTwo =
         candidates.where([&](Cell r) { return (board_.candidates(r) & triple_).size() == 2; });
     for (Cell r : candidates& board_.cellsWithExactly(triple_)) tryFourTriples(rectangle(r));
-    for (Cell r : withTwo& board_.cellsWithCount(3)) tryExtraInR(rectangle(r));
+    for (Cell r : withTwo& board_.trivalueCells()) tryExtraInR(rectangle(r));
     for (Cell r : withTwo& board_.bivalueCells()) tryBivalueR(rectangle(r));
     for (Cell r : withTwo - board_.bivalueCells()) tryConjugateRoof(rectangle(r));
   }
@@ -186,8 +186,8 @@ void forEachBivalueFloor(const Board& board, Visit visit) {
     const CellSet withPair = board.cellsWithAll(board.candidates(*p));
     const CellSet bivalues = withPair & board.bivalueCells();
     const CellSet larger = withPair - bivalues;
-    const std::optional<Cell> q = firstOfEither(
-        bivalues & floorPartners(*p), larger & board.cellsWithCount(3) & floorPartners(*p));
+    const std::optional<Cell> q = firstOfEither(bivalues & floorPartners(*p),
+                                                larger & board.trivalueCells() & floorPartners(*p));
     if (!q) continue;
     used |= *q;
     const CellSet across = placesForR(*p, *q);
@@ -226,7 +226,7 @@ void AlmostRectangle::show(const Chain&, Recorder& found) const {
 
 void forEachAlmostRectangle(const Board& board, const Visitor& visit) {
   CellSet usedAsQ;
-  for (Cell p : board.cellsWithCount(3)) {
+  for (Cell p : board.trivalueCells()) {
     const CellSet partners = board.cellsWithExactly(board.candidates(p)) & floorPartners(p);
     if (usedAsQ.contains(p) || partners.empty()) continue;
     usedAsQ |= partners.first();

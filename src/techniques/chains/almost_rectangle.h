@@ -30,7 +30,7 @@ struct Rectangle {
 
 // The rectangle with these three corners.
 inline Rectangle rectangleAt(Orientation orientation, Cell p, Cell q, Cell r) {
-  return {orientation, p, q, r, crossing(orientation.line(r), orientation.crossLine(p))};
+  return {orientation, p, q, r, orientation.corner(r, p)};
 }
 
 struct AlmostRectangle : ChainStart {

@@ -133,7 +133,7 @@ class OverlapSearch {
   void tryNakedPairs(const SubsetStart& start, const Chain& chain) {
     const Board& snapshot = links_.board();
     const ChainEnd& end = chain.end;
-    const CellSet trivalues = snapshot.cellsWithCount(3) & snapshot.places(end.digit) & end.sight;
+    const CellSet trivalues = snapshot.trivalueCells() & snapshot.places(end.digit) & end.sight;
     for (Cell trivalue : trivalues - chain.cells()) {
       const DigitSet pair = snapshot.candidates(trivalue) - end.digit;
       if (pair.intersects({start.endA.digit, start.endB.digit})) continue;

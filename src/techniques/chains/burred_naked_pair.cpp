@@ -34,8 +34,7 @@ template <typename Visit>
 void forEachBurredPair(const Board& board, Visit visit) {
   for (Cell bivalue : board.bivalueCells()) {
     const DigitSet pair = board.candidates(bivalue);
-    for (Cell trivalue :
-         board.cellsWithCount(3) & board.cellsWithAll(pair) & linesThrough(bivalue)) {
+    for (Cell trivalue : board.trivalueCells() & board.cellsWithAll(pair) & linesThrough(bivalue)) {
       const Digit burr = (board.candidates(trivalue) - pair).first();
       for (Digit linked : pair) {
         visit(BurredPair{bivalue, trivalue, linked, (pair - linked).first(), burr});
@@ -83,8 +82,8 @@ struct ExtendedPairStart : PairStart {
   ExtendedPairStart(const Board& board, const BurredPair& burredPair, Cell nextToBurr, Cell last)
       : PairStart(burredPair, burredPair.asNode(), {}),
         bridge(nextToBurr),
-        bridgeDigit(otherDigit(board, bridge, pair.burr)) {
-    endB = {last, otherDigit(board, last, bridgeDigit), sharedReach({bridge, last})};
+        bridgeDigit(board.otherDigit(bridge, pair.burr)) {
+    endB = {last, board.otherDigit(last, bridgeDigit), sharedReach({bridge, last})};
     cells = {pair.bivalue, pair.trivalue, bridge, last};
     names = {"双显性毛刺", "Burred Naked Subset 2"};
   }
@@ -124,8 +123,8 @@ void findExtendedBurredNakedPairs(const Board& board, Recorder& found) {
   ChainSearch search(links, board, found);
   forEachBurredPair(snapshot, [&](const BurredPair& pair) {
     const CellSet bivalues = snapshot.bivalueCells() - pair.bivalue;
-    for (Cell bridge : bivalues& snapshot.places(pair.burr) & peers(pair.trivalue)) {
-      const CellSet onward = snapshot.places(otherDigit(snapshot, bridge, pair.burr));
+    for (Cell bridge : (bivalues & snapshot.places(pair.burr) & peers(pair.trivalue))) {
+      const CellSet onward = snapshot.places(snapshot.otherDigit(bridge, pair.burr));
       for (Cell last : (bivalues & onward & linesThrough(bridge)) - snapshot.places(pair.burr)) {
         search.grow(ExtendedPairStart(snapshot, pair, bridge, last), kLevels);
       }

@@ -29,9 +29,9 @@ struct BurredPlaces {
 
 template <typename Visit>
 void forEachBurredPlaces(const Board& board, Visit visit) {
-  forEachThreePlaces(board, [&](House line, Digit digit, CellSet places) {
+  forEachDigitInLines(board, 3, [&](House line, Digit digit, CellSet places) {
     const Cell middle = places.nth(1);
-    const CellSet pair = places & boxOf(middle).cells();
+    const CellSet pair = places & boxCells(middle);
     if (pair.size() != 2) return;
     visit(BurredPlaces{line, digit, (pair - middle).first(), middle, (places - pair).first()});
   });

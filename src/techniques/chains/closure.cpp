@@ -13,7 +13,7 @@ void strikeBetweenEnds(const Chain& chain, Recorder& found) {
 // A cell where a loop switches digit keeps only those two, unless it is down to two already.
 void clearSwitchCell(const Board& board, const Chain& chain, Cell cell, DigitSet digits,
                      Recorder& found) {
-  if (board.candidates(cell).size() > 2) found.keepOnly(digits, cell, chain);
+  if (board.candidateCount(cell) > 2) found.keepOnly(digits, cell, chain);
 }
 
 bool isPatternGroup(Reach reach) {

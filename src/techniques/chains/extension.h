@@ -147,7 +147,7 @@ bool forEachBivalueCell(const Board& board, const ChainEnd& end, CellSet inChain
                         const StepRules& rules, Visit& visit) {
   const CellSet seen = board.bivalueCells() & board.places(end.digit) & end.sight;
   for (Cell cell : (seen & rules.wantedCells) - inChain) {
-    const Digit other = otherDigit(board, cell, end.digit);
+    const Digit other = board.otherDigit(cell, end.digit);
     if (!rules.wantedDigits.contains(other)) continue;
     const Node node{{cell}};
     if (!visit(Step{Way::kBivalue, end, node, node, other})) return false;

@@ -78,9 +78,4 @@ class DynamicLinks : public LinkTable {
   StrongLink from(Cell cell, HouseKind kind, Digit digit) const;
 };
 
-// The other candidate of a bivalue cell.
-inline Digit otherDigit(const Board& board, Cell bivalue, Digit digit) {
-  return (board.candidates(bivalue) - digit).first();
-}
-
 }  // namespace qelvani::chains

@@ -25,6 +25,10 @@ constexpr Reach reachThrough(HouseKind kind) {
                                  : (kind == HouseKind::kRow ? Reach::kRow : Reach::kColumn);
 }
 
+constexpr Reach boxOr(HouseKind lineKind) {
+  return lineKind == HouseKind::kRow ? Reach::kBoxOrRow : Reach::kBoxOrColumn;
+}
+
 constexpr bool allows(Reach reach, HouseKind kind) {
   switch (reach) {
     case Reach::kBoxOrRow:

@@ -9,10 +9,6 @@ namespace qelvani::chains {
 // Whether the cells can be one node: one to three cells that share a box and a line.
 constexpr bool formNode(CellSet cells) { return sharedBox(cells) && sharedLine(cells); }
 
-constexpr Reach boxOr(HouseKind lineKind) {
-  return lineKind == HouseKind::kRow ? Reach::kBoxOrRow : Reach::kBoxOrColumn;
-}
-
 // The reach through every house that holds all the cells, which lie on one line.
 constexpr Reach sharedReach(CellSet cells) {
   if (cells.size() == 1) return Reach::kAll;
@@ -37,18 +33,6 @@ constexpr ChainEnd endLookingBeyond(House house, CellSet node, Digit digit) {
   ChainEnd end = endBeyond(house, node, digit);
   if (house.isBox() && node.size() == 1) end.sight = sightOf(end.cell, Reach::kRowOrColumn);
   return end;
-}
-
-// Visits each digit that has exactly three places in a line, as the board is by then: rows before
-// columns, line by line.
-template <typename Visit>
-void forEachThreePlaces(const Board& board, Visit visit) {
-  for (House line : kLines) {
-    for (Digit digit : kDigits) {
-      const CellSet places = board.places(digit, line);
-      if (places.size() == 3) visit(line, digit, places);
-    }
-  }
 }
 
 }  // namespace qelvani::chains

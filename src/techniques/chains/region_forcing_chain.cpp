@@ -90,16 +90,16 @@ void findRegionForcingChains(const Board& board, Recorder& found) {
   const StaticLinks links = StaticLinks::grouped(board);
   const Board& snapshot = links.board();
   ChainSearch search(links, board, found);
-  forEachThreePlaces(snapshot, [&](House line, Digit digit, CellSet places) {
+  forEachDigitInLines(snapshot, 3, [&](House line, Digit digit, CellSet places) {
     if (sharedBox(places)) return;
     const Orientation orientation = Orientation::along(line);
     for (int rotation = 0; rotation < 3; ++rotation) {
       const Cell pivot = places.nth(rotation);
       const CellSet crossLine = snapshot.places(digit, orientation.crossLine(pivot)) - pivot;
-      for (Cell bivalue : crossLine& snapshot.bivalueCells()) {
+      for (Cell bivalue : (crossLine & snapshot.bivalueCells())) {
         const DigitSet pair = snapshot.candidates(bivalue);
         const CellSet trivalues =
-            crossLine & snapshot.cellsWithCount(3) & snapshot.cellsWithAll(pair);
+            crossLine & snapshot.trivalueCells() & snapshot.cellsWithAll(pair);
         if (trivalues.empty()) continue;
         const Region region{
             digit, places, boxOr(orientation.crossKind()), pivot, bivalue, trivalues.first(), pair};

@@ -13,7 +13,7 @@ bool strikeByWings(const Board& board, Digit digit, CellSet places, Cell firstWi
   const Digit wingDigit = (pair - digit).first();
   const CellSet wings = board.cellsWithExactly(pair) - places - firstWing;
   CellSet triedSecond;
-  for (Cell secondWing : wings& peers(places.nth(1))) {
+  for (Cell secondWing : (wings & peers(places.nth(1)))) {
     triedSecond |= secondWing;
     const CellSet targets =
         (board.places(wingDigit) & commonPeers({firstWing, secondWing})) - places;
@@ -35,9 +35,9 @@ bool strikeByWings(const Board& board, Digit digit, CellSet places, Cell firstWi
 
 void findThreePlaceWing(const Board& board, Recorder& found) {
   found.limitParts(1);
-  forEachThreePlaces(board, [&](House, Digit digit, CellSet places) {
+  forEachDigitInLines(board, 3, [&](House, Digit digit, CellSet places) {
     const CellSet wings = (board.bivalueCells() & board.places(digit)) - places;
-    for (Cell wing : wings& peers(places.first())) {
+    for (Cell wing : (wings & peers(places.first()))) {
       if (found.full() || strikeByWings(board, digit, places, wing, found)) return;
     }
   });

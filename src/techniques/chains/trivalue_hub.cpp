@@ -40,7 +40,7 @@ bool closeThirdBranch(const StaticLinks& links, Hub& hub, CellSet used) {
     if (!line) continue;
     const DigitSet pair = board.candidates(bivalue);
     const CellSet relays =
-        (board.cellsWithCount(3) & board.cellsWithAll(pair) & line->cells()) - used;
+        (board.trivalueCells() & board.cellsWithAll(pair) & line->cells()) - used;
     if (relays.empty()) continue;
 
     hub.bivalue = bivalue;
@@ -99,7 +99,7 @@ void record(const Hub& hub, Recorder& found) {
 
 void findTrivalueHub(const Board& board, Recorder& found) {
   const StaticLinks links = StaticLinks::plain(board);
-  for (Cell cell : board.cellsWithCount(3)) {
+  for (Cell cell : board.trivalueCells()) {
     for (Digit digit : board.candidates(cell)) {
       Hub hub{cell};
       const bool missed = forEachBranch(links, cell, digit, cell, {}, [&](const Step& toTarget) {

@@ -21,7 +21,7 @@ class XyChainSearch {
 
   void growFrom(Cell start, Digit endDigit, CellSet earlierStarts) {
     cells_ = {start};
-    digits_ = {endDigit, otherDigit(board_, start, endDigit)};
+    digits_ = {endDigit, board_.otherDigit(start, endDigit)};
     grow(earlierStarts | start);
   }
 
@@ -31,7 +31,7 @@ class XyChainSearch {
     while (const std::optional<Cell> cell = (nextCells() - tried).firstIfAny()) {
       tried |= *cell;
       cells_.push_back(*cell);
-      digits_.push_back(otherDigit(board_, *cell, digits_.back()));
+      digits_.push_back(board_.otherDigit(*cell, digits_.back()));
       if (digits_.back() == digits_.front()) close();
       if (cells_.size() < kMaxCells) grow(tried);
       cells_.pop_back();

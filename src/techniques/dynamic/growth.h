@@ -169,7 +169,7 @@ class Grower {
                (board.bivalueCells() & board.places(end.digit) & untried).firstIfAny()) {
       untried -= *cell;
       const chains::Node node{{*cell}};
-      const Digit other = chains::otherDigit(board, *cell, end.digit);
+      const Digit other = board.otherDigit(*cell, end.digit);
       if (isFutile(depth, other, *cell)) continue;
       if (!take(depth, {{Way::kBivalue, end, node, node, other}, *cell}, *cell, false)) return;
     }

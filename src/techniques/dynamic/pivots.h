@@ -4,8 +4,10 @@
 
 #include <array>
 
+#include "board/orientation.h"
 #include "board/recorder.h"
 #include "techniques/chains/extension.h"
+#include "techniques/scans.h"
 
 namespace qelvani::dynamic {
 
@@ -13,10 +15,9 @@ namespace qelvani::dynamic {
 // not had its turn, until the recorder is full.
 template <typename Present, typename Visit>
 void forEachRemaining(Present present, const Recorder& found, Visit visit) {
-  CellSet untried = kCells;
-  while (const auto cell = (present() & untried).firstIfAny()) {
+  Turns turns;
+  while (const auto cell = turns.next(present())) {
     if (found.full()) return;
-    untried -= *cell;
     visit(*cell);
   }
 }
@@ -39,7 +40,7 @@ constexpr auto rotationsOf(SmallSet<T> three) {
 
 // A cell of a line reaches out of that line through its box and its crossing line.
 constexpr chains::Reach reachAcross(House line) {
-  return line.kind() == HouseKind::kRow ? chains::Reach::kBoxOrColumn : chains::Reach::kBoxOrRow;
+  return chains::boxOr(Orientation::along(line).crossKind());
 }
 constexpr CellSet sightAcross(House line, Cell cell) {
   return chains::sightOf(cell, reachAcross(line));
@@ -63,16 +64,13 @@ struct ThreePlaces {
 // digit by digit, until the recorder is full.
 template <typename Visit>
 void forEachThreePlaces(const Board& board, const Recorder& found, Visit visit) {
-  for (House line : kLines) {
-    for (Digit digit : kDigits) {
-      const CellSet places = board.places(digit, line);
-      if (places.size() != 3 || sharedBox(places)) continue;
-      for (const auto& [first, second, third] : rotationsOf(places)) {
-        if (found.full()) return;
-        visit(ThreePlaces{line, digit, first, second, third});
-      }
+  forEachDigitInLines(board, 3, [&](House line, Digit digit, CellSet places) {
+    if (sharedBox(places)) return;
+    for (const auto& [first, second, third] : rotationsOf(places)) {
+      if (found.full()) return;
+      visit(ThreePlaces{line, digit, first, second, third});
     }
-  }
+  });
 }
 
 }  // namespace qelvani::dynamic

@@ -180,7 +180,7 @@ bool searchRotations(const Board& board, TrivalueSet set, Recorder& found) {
 // Three cells share a pair of digits. A fourth with one of the pair and one of their extras can
 // stand in for that extra with an extra of its own.
 bool searchCore(const Board& board, House line, Cell core, Recorder& found) {
-  const CellSet trivalue = board.cellsWithCount(3) & line.cells();
+  const CellSet trivalue = board.trivalueCells() & line.cells();
   const DigitSet coreDigits = board.candidates(core);
   const std::optional<Cell> second = trivalue.firstWhere(
       [&](Cell cell) { return (board.candidates(cell) & coreDigits).size() == 2; });
@@ -215,7 +215,7 @@ bool searchCore(const Board& board, House line, Cell core, Recorder& found) {
 
 void findTrivalueSetChain(const Board& board, Recorder& found) {
   for (House line : kLines) {
-    const CellSet trivalue = board.cellsWithCount(3) & line.cells();
+    const CellSet trivalue = board.trivalueCells() & line.cells();
     if (trivalue.size() < 3) continue;
     for (Cell core : trivalue) {
       if (searchCore(board, line, core, found)) return;

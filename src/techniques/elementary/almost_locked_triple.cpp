@@ -48,7 +48,7 @@ std::optional<Closure> bySplitPair(const Board& board, const Junction& junction)
   const CellSet lows = bivalues(board, pair.first(), pair.last()) & junction.rest;
   const CellSet highs = bivalues(board, pair.last(), pair.first()) & junction.rest;
   if (lows.empty() || highs.empty()) return std::nullopt;
-  const Digit joint = otherDigit(board, lows.first(), pair);
+  const Digit joint = board.otherDigit(lows.first(), pair);
   if (!board.has(highs.first(), joint)) return std::nullopt;
   return Closure{{lows.first(), highs.first()}, pair | joint};
 }
@@ -138,7 +138,7 @@ class Search {
  private:
   void tryEveryBase() {
     while (const std::optional<Cell> cell = turns_.next(
-               board_.bivalueCells() | (inSecondPass_ ? board_.cellsWithCount(3) : CellSet()))) {
+               board_.bivalueCells() | (inSecondPass_ ? board_.trivalueCells() : CellSet()))) {
       for (Orientation along : kOrientations) {
         const CellSet base = inSecondPass_ ? withPartner(*cell, along) : *cell;
         if (base.empty()) break;
@@ -153,7 +153,7 @@ class Search {
   // The cell and the first of its segment with which it has three digits; else nothing.
   CellSet withPartner(Cell cell, Orientation along) const {
     const CellSet others =
-        (board_.bivalueCells() | board_.cellsWithCount(3)) & (along.segment(cell) - cell);
+        (board_.bivalueCells() | board_.trivalueCells()) & (along.segment(cell) - cell);
     for (Cell partner : others) {
       if (board_.candidatesIn({cell, partner}).size() == 3) return {cell, partner};
     }
@@ -169,7 +169,7 @@ class Search {
     const DigitSet confined = extras - board_.candidatesIn(cellsOf({line, box}) - inner);
     const bool promising = inner.size() == 3
                                ? confined.size() <= 1
-                               : base.size() == 1 || board_.cellsWithCount(3).contains(base);
+                               : base.size() == 1 || board_.trivalueCells().contains(base);
     if (!promising) return std::nullopt;
     return Junction{base, segment, inner, box.cells() - inner, extras, confined};
   }

@@ -10,12 +10,6 @@ constexpr NamesView kSimpleTrapNames{"单一涂色(色分原则1)(p309)", "Simpl
 constexpr NamesView kMultiTrapNames{"复合涂色(色分原则1)(p311)", "Multi C0lors   1.Color Trap"};
 constexpr NamesView kMultiWrapNames{"复合涂色(色分原则2)", "Multi C0lors   2.Color Wrap"};
 
-CellSet seeingAny(CellSet cells) {
-  CellSet seeing;
-  for (Cell cell : cells) seeing |= peers(cell);
-  return seeing;
-}
-
 // One colour is true, so a cell that sees both cannot take the digit.
 bool trySimpleTrap(Digit digit, const Cluster& cluster, Recorder& found) {
   const CellSet trapped =

@@ -42,7 +42,7 @@ void findCrossingBoxPair(const Board& board, Recorder& found) {
   for (Cell first : board.bivalueCells()) {
     for (Cell second : bivalues(board, board.candidates(first)).after(first) - peers(first)) {
       for (Orientation along : kOrientations) {
-        const Cell corner = crossing(along.line(first), along.crossLine(second));
+        const Cell corner = along.corner(first, second);
         if (tryCrossing(board, first, second, corner, found)) return;
       }
     }

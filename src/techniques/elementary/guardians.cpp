@@ -34,7 +34,7 @@ std::optional<Sides> sidesOf(const Board& board, Digit digit, Cell first, Cell s
   for (Sides sides : shapes) {
     const CellSet onGateLine = board.places(digit, sides.gateLine);
     const int onPostLine = board.places(digit, sides.postLine).size();
-    if (onGateLine.size() == 3 && (onGateLine & boxOf(first).cells()).size() == 2 &&
+    if (onGateLine.size() == 3 && (onGateLine & boxCells(first)).size() == 2 &&
         (onPostLine == 2 || onPostLine == 3)) {
       return sides;
     }
@@ -52,7 +52,7 @@ bool tryBrokenLoop(const Board& board, Digit digit, Cell first, Cell second, Ori
   const Orientation gateWay = Orientation::along(sides->gateLine);
 
   for (Cell post : posts) {
-    const Cell corner = crossing(gateWay.line(post), gateWay.crossLine(gate));
+    const Cell corner = gateWay.corner(post, gate);
     const CellSet loop{first, second, gate, post, corner};
     const CellSet onLine = board.places(digit, along.line(corner)) - loop;
     const CellSet onCrossLine = board.places(digit, along.crossLine(corner)) - loop;
@@ -94,7 +94,7 @@ bool findBrokenLoop(const Board& board, Digit digit, House box, Recorder& found)
 bool tryPairLoop(const Board& board, Cell start, Orientation along, Recorder& found) {
   const DigitSet pair = board.candidates(start);
   const CellSet twins = bivalues(board, pair);
-  const CellSet box = boxOf(start).cells();
+  const CellSet box = boxCells(start);
   const std::optional<Cell> onLine = ((twins & along.line(start).cells()) - box).firstIfAny();
   const std::optional<Cell> inBox = ((twins & box) - along.crossLine(start).cells()).firstIfAny();
   if (!onLine || !inBox) return false;
@@ -105,7 +105,7 @@ bool tryPairLoop(const Board& board, Cell start, Orientation along, Recorder& fo
   const Cell fellow = crossing(along.line(*guardian), along.crossLine(*inBox));
   if (board.candidates(fellow) != board.candidates(*guardian)) return false;
 
-  const Digit guarding = otherDigit(board, *guardian, pair);
+  const Digit guarding = board.otherDigit(*guardian, pair);
   found.strike(guarding, along.line(fellow).cells() - *guardian - fellow,
                {start, *onLine, *inBox, *guardian, fellow});
   found.highlight({*guardian, fellow}, guarding);

@@ -57,7 +57,7 @@ void tryLinks(const Board& board, const Wings& wings, const Reach& reach, Record
   if (found.full() || !board.places(wings.struck).intersects(reach.targets)) return;
   for (Cell start : (board.places(wings.linked) & reach.starts) - wings.cells()) {
     const House house = houseOf(reach.linkKind, start);
-    const std::optional<Cell> end = conjugate(board, wings.linked, house, start);
+    const std::optional<Cell> end = board.conjugate(wings.linked, house, start);
     if (!end || !(reach.ends - wings.cells()).contains(*end)) continue;
     if (house.isBox() && sharedLine({start, *end})) continue;
     if (!found.strike(wings.struck, reach.targets - wings.cells(),
@@ -81,7 +81,7 @@ void findLinkedPairWings(const Board& board, Recorder& found) {
     const DigitSet pair = atStart.candidates(first);
     const CellSet twins =
         bivalues(atStart, pair).after(first) - cellsOf({rowOf(first), columnOf(first)});
-    for (const auto& [linked, struck] : bothWays(pair)) {
+    for (const auto& [linked, struck] : bothOrders(pair)) {
       for (Cell second : twins) {
         const Wings wings{first, second, linked, struck};
         for (Orientation along : kOrientations) {

@@ -32,11 +32,11 @@ bool tryArrangement(const Board& board, Cell wing, Cell pivot, CellSet spent,
                     Arrangement arrangement, Recorder& found) {
   const Orientation along = arrangement.along;
   const DigitSet pair = board.candidates(wing);
-  const auto [linked, struck] = bothWays(pair)[arrangement.strikesLower ? 1 : 0];
+  const auto [linked, struck] = bothOrders(pair)[arrangement.strikesLower ? 1 : 0];
 
-  const Cell corner = crossing(along.line(pivot), along.crossLine(wing));
-  if (conjugate(board, linked, along.line(pivot), pivot) != corner) return false;
-  const std::optional<Cell> end = conjugate(board, struck, along.crossLine(pivot), pivot);
+  const Cell corner = along.corner(pivot, wing);
+  if (board.conjugate(linked, along.line(pivot), pivot) != corner) return false;
+  const std::optional<Cell> end = board.conjugate(struck, along.crossLine(pivot), pivot);
   if (!end || spent.intersects({corner, *end})) return false;
 
   const Cell target = crossing(along.line(*end), along.crossLine(wing));

@@ -33,7 +33,7 @@ void MedusaColouring::add(Cell cell, Tint tint) {
   byDigit_[tint.digit] |= cell;
   (coloured_.contains(cell) ? full_ : coloured_) |= cell;
   if (board_.bivalueCells().contains(cell)) {
-    add(cell, {otherDigit(board_, cell, tint.digit), opposite(tint.colour)});
+    add(cell, {board_.otherDigit(cell, tint.digit), opposite(tint.colour)});
   }
 }
 
@@ -41,7 +41,7 @@ void MedusaColouring::add(Cell cell, Tint tint) {
 bool MedusaColouring::spread(Cell cell, Tint tint) {
   bool linked = false;
   for (House house : housesOf(cell)) {
-    if (const std::optional<Cell> end = conjugate(board_, tint.digit, house, cell)) {
+    if (const std::optional<Cell> end = board_.conjugate(tint.digit, house, cell)) {
       add(*end, {tint.digit, opposite(tint.colour)});
       linked = true;
     }

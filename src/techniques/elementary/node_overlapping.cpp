@@ -23,7 +23,7 @@ bool tryArm(const Board& board, Digit digit, House box, House linkedArm, House t
             Recorder& found) {
   const Orientation along = Orientation::along(linkedArm);
   for (Cell start : board.places(digit, linkedArm) - box.cells()) {
-    const std::optional<Cell> end = conjugate(board, digit, along.crossLine(start), start);
+    const std::optional<Cell> end = board.conjugate(digit, along.crossLine(start), start);
     if (!end) continue;
     const Cell target = crossing(along.line(*end), targetArm);
     const CellSet pattern = board.places(digit, box) | start | *end;
@@ -72,7 +72,7 @@ struct Overlap {
 bool tryEmptiedLine(const Board& board, const Overlap& overlap, Recorder& found) {
   const Orientation along = overlap.along;
   const Cell foot = overlap.feet.first();
-  const CellSet footBox = boxOf(foot).cells();
+  const CellSet footBox = boxCells(foot);
   const CellSet besideFoot = footBox - cellsOf({rowOf(foot), columnOf(foot)});
   for (Cell place : board.places(overlap.digit) & besideFoot) {
     const CellSet onLine = board.places(overlap.digit, along.line(place));
@@ -104,7 +104,7 @@ bool tryEmptiedCell(const Board& board, const Overlap& overlap, Recorder& found)
   const std::optional<Cell> hub = (beside & trivalues(board, board.candidates(*pair))).firstIfAny();
   if (!hub) return false;
 
-  const Digit linked = otherDigit(board, *hub, board.candidates(*pair));
+  const Digit linked = board.otherDigit(*hub, board.candidates(*pair));
   const Cell underTip = crossing(along.line(*hub), along.crossLine(tip));
   if (board.places(linked, along.crossLine(tip)) != CellSet{tip, underTip}) return false;
   CellList pattern = cells;
@@ -148,17 +148,17 @@ bool tryOverlaps(const Board& board, Digit digit, House line, Recorder& found) {
 bool tryTwoDigits(const Board& board, Cell start, Orientation along, Recorder& found) {
   const DigitSet pair = board.candidates(start);
   const CellSet line = along.line(start).cells();
-  const CellSet box = boxOf(start).cells();
+  const CellSet box = boxCells(start);
   const std::optional<Cell> hub = ((line - box) & trivalues(board, pair)).firstIfAny();
   if (!hub) return false;
-  const Digit linked = otherDigit(board, *hub, pair);
+  const Digit linked = board.otherDigit(*hub, pair);
 
-  for (const auto& [shared, struck] : bothWays(pair)) {
+  for (const auto& [shared, struck] : bothOrders(pair)) {
     const std::optional<Cell> neighbour = (box & bivalues(board, {shared, linked})).firstIfAny();
     if (!neighbour) continue;
     for (Cell nearEnd : board.places(linked, along.crossLine(*neighbour)) - box) {
       const Cell farEnd = crossing(along.line(nearEnd), along.crossLine(*hub));
-      if (conjugate(board, linked, along.line(nearEnd), nearEnd) != farEnd) continue;
+      if (board.conjugate(linked, along.line(nearEnd), nearEnd) != farEnd) continue;
       const CellList pattern{start, *hub, *neighbour, nearEnd, farEnd};
       if (!found.strike(struck, line - setOf(pattern), pattern)) continue;
       found.highlightCandidates(setOf(pattern), linked);

@@ -63,7 +63,7 @@ void tryCrossing(const Board& board, Cell corner, Orientation along, Recorder& f
   const DigitSet added = board.candidatesIn(arm) - stemDigits;
   if (stemDigits.size() != 5 || added.size() != 1) return;
 
-  const CellSet box = boxOf(corner).cells();
+  const CellSet box = boxCells(corner);
   const CellSet addedPlaces = board.places(added.first(), along.line(corner));
   const CellSet outside = addedPlaces - box;
   if (!addedPlaces.contains(arm) || outside.size() != 2) return;

@@ -11,17 +11,17 @@ namespace qelvani::elementary {
 namespace {
 
 bool tryChain(const Board& board, House line, Cell start, Digit struck, Recorder& found) {
-  const CellSet beyondStart = line.cells() - boxOf(start).cells();
-  const Digit own = otherDigit(board, start, struck);
+  const CellSet beyondStart = line.cells() - boxCells(start);
+  const Digit own = board.otherDigit(start, struck);
   const std::optional<Cell> second = (beyondStart & bivalues(board, struck, own)).firstIfAny();
   if (!second) return false;
 
-  const DigitSet forced{own, otherDigit(board, *second, struck)};
+  const DigitSet forced{own, board.otherDigit(*second, struck)};
   const CellSet segment = beyondStart - boxOf(*second).cells();
   const std::optional<Cell> relay = (segment & trivalues(board, forced, struck)).firstIfAny();
   if (!relay) return false;
 
-  const Digit relayed = otherDigit(board, *relay, forced);
+  const Digit relayed = board.otherDigit(*relay, forced);
   const std::optional<Cell> hub =
       (segment & trivalues(board, {struck, relayed}, forced)).firstIfAny();
   if (!hub) return false;

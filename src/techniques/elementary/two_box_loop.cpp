@@ -19,17 +19,17 @@ void tryLoop(const Board& board, Cell start, Orientation along, Digit shared, Ce
     return cell;
   };
   const CellSet line = along.line(start).cells();
-  const Digit own = otherDigit(board, start, shared);
+  const Digit own = board.otherDigit(start, shared);
 
   const std::optional<Cell> elbow = take(line & bivalues(board, shared, own));
   if (!elbow) return;
-  const Digit struck = otherDigit(board, *elbow, shared);
+  const Digit struck = board.otherDigit(*elbow, shared);
   const std::optional<Cell> flank =
       take((boxOf(*elbow).cells() - line) & bivalues(board, shared, {own, struck}));
   if (!flank) return;
-  const DigitSet hubDigits{own, struck, otherDigit(board, *flank, shared)};
+  const DigitSet hubDigits{own, struck, board.otherDigit(*flank, shared)};
   const std::optional<Cell> hub =
-      take(boxOf(start).cells() & along.line(*flank).cells() & trivalues(board, hubDigits));
+      take(boxCells(start) & along.line(*flank).cells() & trivalues(board, hubDigits));
   if (!hub) return;
 
   const Digit higher = board.candidates(start).last();

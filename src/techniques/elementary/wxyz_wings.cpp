@@ -25,14 +25,6 @@ struct Pattern {
   CellSet plain{};  // Cells of the pattern that are shown without z.
 };
 
-CellSet boxOffLine(Orientation along, Cell cell) {
-  return boxOf(cell).cells() - along.line(cell).cells();
-}
-
-CellSet lineOutsideBox(Orientation along, Cell cell) {
-  return along.line(cell).cells() - boxOf(cell).cells();
-}
-
 // The first of `cells` that is left with `digit` once z is gone. For z itself any wing will do.
 std::optional<Cell> wingIn(const Board& board, CellSet cells, Digit struck, Digit digit) {
   return (bivalues(board, {struck, digit}) & cells).firstIfAny();
@@ -46,14 +38,14 @@ std::optional<Pattern> ifItStrikes(const Board& board, Digit struck, Pattern pat
 //   zw . . | zwab *  *
 //   .  . . | za   zb .
 CellSet straightFourPartners(const Board& board, Orientation along, Cell pivot) {
-  return lineOutsideBox(along, pivot) & board.cellsWithCount(4) &
+  return along.lineBeyondBox(pivot) & board.cellsWithCount(4) &
          board.cellsWithAll(board.candidates(pivot));
 }
 
 std::optional<Pattern> straightFour(const Board& board, const Start& start) {
   const auto& [along, pivot, hub, struck, spare, extras] = start;
-  const std::optional<Cell> low = wingIn(board, boxOffLine(along, hub), struck, extras.first());
-  const std::optional<Cell> high = wingIn(board, boxOf(hub).cells(), struck, extras.last());
+  const std::optional<Cell> low = wingIn(board, along.boxOffLine(hub), struck, extras.first());
+  const std::optional<Cell> high = wingIn(board, boxCells(hub), struck, extras.last());
   if (!low || !high) return std::nullopt;
   return ifItStrikes(board, struck, {{pivot, hub, *low, *high}, along.segment(hub)});
 }
@@ -62,25 +54,25 @@ std::optional<Pattern> straightFour(const Board& board, const Start& start) {
 //   *  * * | za  zb .
 CellSet bentFourPartners(const Board& board, Orientation along, Cell pivot) {
   const DigitSet pair = board.candidates(pivot);
-  return lineOutsideBox(along, pivot) & (trivalues(board, pair.first(), pair.last()) |
-                                         trivalues(board, pair.last(), pair.first()));
+  return along.lineBeyondBox(pivot) & (trivalues(board, pair.first(), pair.last()) |
+                                       trivalues(board, pair.last(), pair.first()));
 }
 
 std::optional<Pattern> bentFour(const Board& board, const Start& start) {
   const auto& [along, pivot, hub, struck, spare, extras] = start;
   if (board.has(hub, struck)) return std::nullopt;
-  const std::optional<Cell> low = wingIn(board, boxOffLine(along, hub), struck, extras.first());
+  const std::optional<Cell> low = wingIn(board, along.boxOffLine(hub), struck, extras.first());
   if (!low) return std::nullopt;
   const std::optional<Cell> high = wingIn(board, along.segment(*low), struck, extras.last());
   if (!high) return std::nullopt;
-  const CellSet targets = boxOf(pivot).cells() & along.line(*low).cells();
+  const CellSet targets = boxCells(pivot) & along.line(*low).cells();
   return ifItStrikes(board, struck, {{pivot, hub, *low, *high}, targets});
 }
 
 // Both five-cell shapes: the pivot and its partner take w and a, and the wings the hub's other two.
 std::optional<Pattern> withWings(const Board& board, const Start& start, Cell hub,
                                  DigitSet wingDigits, CellSet plain) {
-  const CellSet offLine = boxOffLine(start.along, hub);
+  const CellSet offLine = start.along.boxOffLine(hub);
   const std::optional<Cell> low = wingIn(board, offLine, start.struck, wingDigits.first());
   const std::optional<Cell> high = wingIn(board, offLine, start.struck, wingDigits.last());
   if (!low || !high) return std::nullopt;
@@ -91,13 +83,13 @@ std::optional<Pattern> withWings(const Board& board, const Start& start, Cell hu
 //   zw . . | wa . . | zwacd *  *      The partner may also be {za}.
 //   .  . . | .  . . | zc    zd .
 CellSet straightFivePartners(const Board& board, Orientation along, Cell pivot) {
-  return lineOutsideBox(along, pivot) & bivaluesSharingOne(board, board.candidates(pivot));
+  return along.lineBeyondBox(pivot) & bivaluesSharingOne(board, board.candidates(pivot));
 }
 
 std::optional<Pattern> straightFive(const Board& board, const Start& start) {
   const DigitSet onLine = start.extras | start.struck | start.spare;
   const CellSet thirdSegment =
-      lineOutsideBox(start.along, start.pivot) - boxOf(start.partner).cells();
+      start.along.lineBeyondBox(start.pivot) - boxOf(start.partner).cells();
   const std::optional<Cell> hub =
       (thirdSegment & board.cellsWithCount(5) & board.cellsWithAll(onLine)).firstIfAny();
   if (!hub) return std::nullopt;
@@ -112,7 +104,7 @@ CellSet bentFivePartners(const Board& board, Orientation along, Cell pivot) {
 
 std::optional<Pattern> bentFive(const Board& board, const Start& start) {
   const DigitSet onLine = start.extras | start.spare;
-  for (Cell hub : lineOutsideBox(start.along, start.pivot) & board.cellsWithCount(4) &
+  for (Cell hub : start.along.lineBeyondBox(start.pivot) & board.cellsWithCount(4) &
                       board.cellsWithAll(onLine)) {
     if (auto pattern = withWings(board, start, hub, board.candidates(hub) - onLine, hub)) {
       return pattern;
@@ -138,7 +130,7 @@ bool tryShape(const Board& board, const Shape& shape, Orientation along, Cell pi
               Recorder& found) {
   const DigitSet pair = board.candidates(pivot);
   for (Cell partner : shape.partners(board, along, pivot)) {
-    for (const auto& [struck, spare] : bothWays(pair)) {
+    for (const auto& [struck, spare] : bothOrders(pair)) {
       const std::optional<Pattern> pattern = shape.complete(
           board, {along, pivot, partner, struck, spare, board.candidates(partner) - pair});
       if (!pattern) continue;

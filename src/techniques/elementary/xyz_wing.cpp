@@ -56,7 +56,7 @@ void tryExtended(const Board& board, const Wings& wings, Recorder& found) {
   Turns pivots;
   while (const std::optional<Cell> pivot =
              pivots.next(trivalues(board, wings.others, wings.shared) & wings.seenByBoth())) {
-    const DigitSet tailDigits{wings.shared, otherDigit(board, *pivot, wings.others)};
+    const DigitSet tailDigits{wings.shared, board.otherDigit(*pivot, wings.others)};
     const CellSet inReach = peers(*pivot) & board.cellsWithAny(wings.others);
     Turns tails;
     while (const std::optional<Cell> tail = tails.next(trivalues(board, tailDigits) & inReach)) {
@@ -74,9 +74,9 @@ void findXyzWings(const Board& board, Recorder& found) {
   // A wing serves with the pair it had at the start, whatever it loses meanwhile.
   const Board atStart = board;
   for (Cell first : atStart.bivalueCells()) {
-    for (const auto& [shared, own] : bothWays(atStart.candidates(first))) {
+    for (const auto& [shared, own] : bothOrders(atStart.candidates(first))) {
       for (Cell second : bivalues(atStart, shared, own).after(first)) {
-        const Wings wings{first, second, shared, {own, otherDigit(atStart, second, shared)}};
+        const Wings wings{first, second, shared, {own, atStart.otherDigit(second, shared)}};
         if (!board.places(shared).intersects(wings.seenByBoth())) continue;
         tryPlain(board, wings, found);
         tryExtended(board, wings, found);

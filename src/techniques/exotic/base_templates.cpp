@@ -21,7 +21,7 @@ bool hasTemplate(const Board& board, Candidate through, CellSet avoided) {
 
 bool forcedInto(const Board& board, DigitSet digits, CellSet base, CellSet targets) {
   for (Digit digit : digits) {
-    for (Cell cell : base& board.places(digit)) {
+    for (Cell cell : (base & board.places(digit))) {
       if (hasTemplate(board, {cell, digit}, targets)) return false;
     }
   }
@@ -29,8 +29,8 @@ bool forcedInto(const Board& board, DigitSet digits, CellSet base, CellSet targe
 }
 
 bool canStandInBoth(const Board& board, Digit digit, CellSet base, CellSet others) {
-  for (Cell cell : base& board.places(digit)) {
-    for (Cell other : others& board.places(digit)) {
+  for (Cell cell : (base & board.places(digit))) {
+    for (Cell other : (others & board.places(digit))) {
       if (hasTemplate(board, {cell, digit}, peers(other))) return true;
     }
   }

@@ -114,13 +114,13 @@ std::optional<Site> mutantSite(const Board& board, const Reference& reference, S
   // Cross lines that begin like those of a Franken exocet make no mutant.
   if (spread.sparseSingle < spread.shared && spread.shared < spread.extra) return {};
   const HouseSet baseLine =
-      way.chuteLines(chuteOf(spread.sparseSingle)) - spread.sparseSingle - spread.denseSingle;
+      way.chuteLines(chuteOfLine(spread.sparseSingle)) - spread.sparseSingle - spread.denseSingle;
   const CellSet beside = reference.filled & reference.facingHeavyBox(cellsOf(baseLine));
   if (baseLine.size() != 1 || beside.size() != 1) return {};
 
   const House third = way.crossLine(beside.first());
   if (board.isEmpty(crossing(spread.shared, third))) return {};
-  if (reference.filledAt(third, chuteOf(baseLine.first())) != baseLine) return {};
+  if (reference.filledAt(third, chuteOfLine(baseLine.first())) != baseLine) return {};
   return pureSite(board, reference, baseLine.first(), reference.cells() | third.cells(),
                   kMutantNames);
 }
@@ -131,11 +131,12 @@ std::optional<Site> sashimiSite(const Board& board, const Reference& reference, 
   const Orientation way = reference.way;
   const Cell gap = (board.emptyCells(reference.line) & reference.heavyBox.cells()).first();
   const House third = way.crossLine(gap);
-  const HouseSet baseLine = way.chuteLines(chuteOf(spread.shared)) - spread.shared - spread.extra;
+  const HouseSet baseLine =
+      way.chuteLines(chuteOfLine(spread.shared)) - spread.shared - spread.extra;
   if (spread.sparseSingle != spread.denseSingle) return {};
-  if (reference.filledAt(third, chuteOf(reference.line)).size() != 2 ||
-      reference.filledAt(third, chuteOf(spread.sparseSingle)) != spread.sparseSingle ||
-      reference.filledAt(third, chuteOf(spread.shared)) != baseLine) {
+  if (reference.filledAt(third, chuteOfLine(reference.line)).size() != 2 ||
+      reference.filledAt(third, chuteOfLine(spread.sparseSingle)) != spread.sparseSingle ||
+      reference.filledAt(third, chuteOfLine(spread.shared)) != baseLine) {
     return {};
   }
   return Site{reference.cells() | third.cells(),
@@ -178,7 +179,7 @@ void findBoxExocets(const Board& board, Recorder& found) {
   for (House line : kLines) {
     const std::optional<Reference> reference = referenceOn(board, line);
     if (!reference) continue;
-    const auto [first, second] = otherChutes(chuteOf(line));
+    const auto [first, second] = otherChutes(chuteOfLine(line));
     std::optional<Site> site = siteOf(board, *reference, first, second);
     if (!site) site = siteOf(board, *reference, second, first);
     if (site) trySite(board, reference->way, *site, found);

@@ -45,13 +45,13 @@ std::optional<Ring> walk(Cell first, const std::array<int, 4>& boxes, CellSet co
 
 // A side's digit leaves three for the next box, and those leave one for the next side.
 bool shareOutDigits(const Board& board, Ring& ring) {
-  ring.sides[0].digits = commonCandidates(board, ring.on(0));
+  ring.sides[0].digits = board.commonCandidates(ring.on(0));
   for (int side = 0; side < 4; ++side) {
     DigitSet& digit = ring.sides[side].digits;
     if (side > 0) digit = board.candidatesIn(ring.on(side, side)) - ring.boxes[side].digits;
     const bool closing = side == 3;
     if (digit.size() != 1) return false;
-    if (!closing && !digit.within(commonCandidates(board, ring.on(side)))) return false;
+    if (!closing && !digit.within(board.commonCandidates(ring.on(side)))) return false;
 
     const int next = (side + 1) % 4;
     ring.boxes[next].digits = board.candidatesIn(ring.on(side, next)) - digit;
@@ -66,7 +66,7 @@ bool record(const Board& board, const Ring& ring, Recorder& found) {
   // A digit that all four arms have and that is not the box's own belongs to both sides. The box's
   // three digits cannot fill four cells, so it stands in one of them.
   for (const Sector& box : ring.boxes) {
-    cleared.push_back({box.house, commonCandidates(board, ring.cells & box.house.cells())});
+    cleared.push_back({box.house, board.commonCandidates(ring.cells & box.house.cells())});
   }
   if (!clearSectors(cleared, ring.cells, found)) return false;
   found.mark(ring.cells, CellCode::kSecondSet);
@@ -77,9 +77,9 @@ bool record(const Board& board, const Ring& ring, Recorder& found) {
 }  // namespace
 
 void findBoxRing(const Board& board, Recorder& found) {
-  const CellSet corners = cornersWithArmsIn(board, board.cellsWithCount(3));
+  const CellSet corners = cornersWithArmsIn(board, board.trivalueCells());
   for (const auto& boxes : kRings) {
-    for (Cell first : corners& House::box(boxes[0]).cells()) {
+    for (Cell first : (corners & House::box(boxes[0]).cells())) {
       std::optional<Ring> ring = walk(first, boxes, corners);
       if (ring && shareOutDigits(board, *ring) && record(board, *ring, found)) return;
     }

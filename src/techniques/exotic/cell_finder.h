@@ -2,8 +2,9 @@
 
 #include <optional>
 
-#include "board/board.h"
+#include "board/sieve.h"
 #include "techniques/exotic/thirds.h"
+#include "techniques/scans.h"
 
 // For patterns that are assembled cell by cell, each of a prescribed shape.
 namespace qelvani::exotic {
@@ -16,11 +17,8 @@ struct Shape {
 };
 
 inline CellSet cellsShaped(const Board& board, CellSet region, Shape shape) {
-  return (region & board.cellsWithCount(shape.count)).where([&](Cell cell) {
-    const DigitSet candidates = board.candidates(cell);
-    return candidates.contains(shape.all) &&
-           (shape.oneOf.empty() || ((candidates - shape.all) & shape.oneOf).size() == 1);
-  });
+  const Sieve shaped = Sieve(board, region).sized(shape.count).with(shape.all);
+  return (shape.oneOf.empty() ? shaped : shaped.withOneOf(shape.oneOf - shape.all)).cells();
 }
 
 inline std::optional<Cell> firstShaped(const Board& board, CellSet region, Shape shape) {
@@ -34,27 +32,9 @@ inline std::optional<Cell> firstWithOnly(const Board& board, CellSet region, int
   return digits.size() == count ? firstShaped(board, region, {count, digits}) : std::nullopt;
 }
 
-// The one candidate of the cell besides `known`.
-inline Digit otherDigit(const Board& board, Cell cell, DigitSet known) {
-  return (board.candidates(cell) - known).first();
-}
-
 // The cells of a line outside the boxes of the given cells.
 constexpr CellSet beyond(House line, CellSet cells) {
   return line.cells() - cellsOf(boxesMeeting(cells));
 }
-
-// Hands out each cell once, from a choice that strikes may change in between.
-class UntriedCells {
- public:
-  std::optional<Cell> next(CellSet choice) {
-    const std::optional<Cell> cell = (choice - tried_).firstIfAny();
-    if (cell) tried_ |= *cell;
-    return cell;
-  }
-
- private:
-  CellSet tried_;
-};
 
 }  // namespace qelvani::exotic

@@ -24,14 +24,14 @@ struct Opening {
 template <typename Complete>
 void forEachOpening(const Board& board, Recorder& found, Complete complete) {
   found.limitParts(kMostParts);
-  UntriedCells starts;
+  Turns starts;
   while (const auto start = starts.next(board.bivalueCells())) {
     const DigitSet pair = board.candidates(*start);
     for (Orientation way : kOrientations) {
       const CellSet rest = beyond(way.line(*start), *start);
-      UntriedCells pivots;
+      Turns pivots;
       while (const auto pivot = pivots.next(cellsShaped(board, rest, {3, pair}))) {
-        complete(board, {way, *start, *pivot, pair, otherDigit(board, *pivot, pair)}, found);
+        complete(board, {way, *start, *pivot, pair, board.otherDigit(*pivot, pair)}, found);
         if (found.full()) return;
       }
     }
@@ -49,14 +49,14 @@ void closeEightCellLoop(const Board& board, const Opening& opening, Cell turn, C
   const Orientation way = opening.way;
   const House crossLine = way.crossLine(turn);
   const DigitSet carried = board.candidates(turn) - opening.pair;
-  const Digit sideDigit = otherDigit(board, side, carried);
+  const Digit sideDigit = board.otherDigit(side, carried);
   const auto link = firstShaped(board, way.transposed().segment(side), {2, sideDigit, carried});
   if (!link) return;
   const DigitSet linkDigits = board.candidates(*link);
   const auto farCorner = firstShaped(board, beyond(crossLine, {turn, side}), {3, linkDigits});
   if (!farCorner) return;
 
-  const Digit farDigit = otherDigit(board, *farCorner, linkDigits);
+  const Digit farDigit = board.otherDigit(*farCorner, linkDigits);
   const Cell nearCorner = opening.acrossFromPivot(*farCorner);
   if (farDigit == opening.third) return;
   if (!firstShaped(board, nearCorner, {3, {opening.third, farDigit}})) return;
@@ -78,11 +78,11 @@ void closeEightCellLoop(const Board& board, const Opening& opening, Cell turn, C
 
 void completeEightCellLoops(const Board& board, const Opening& opening, Recorder& found) {
   const Shape turnShape{4, opening.pair | opening.third};
-  UntriedCells turns;
+  Turns turns;
   while (const auto turn = turns.next(cellsShaped(board, opening.lastSegment(), turnShape))) {
     const CellSet rest = beyond(opening.way.crossLine(*turn), *turn);
     const Shape sideShape{3, board.candidates(*turn) - opening.pair};
-    UntriedCells sides;
+    Turns sides;
     while (const auto side =
                sides.next(cellsShaped(board, rest - board.cellsWithAny(opening.pair), sideShape))) {
       closeEightCellLoop(board, opening, *turn, *side, found);
@@ -101,8 +101,8 @@ void closeNineCellLoop(const Board& board, const Opening& opening, Cell link, Ce
                        Cell farCorner, Recorder& found) {
   const Orientation way = opening.way;
   const DigitSet carried = board.candidates(link) & opening.pair;
-  const Digit victim = otherDigit(board, turn, board.candidates(link));
-  const Digit farDigit = otherDigit(board, farCorner, victim);
+  const Digit victim = board.otherDigit(turn, board.candidates(link));
+  const Digit farDigit = board.otherDigit(farCorner, victim);
   const Cell nearCorner = opening.acrossFromPivot(farCorner);
   if (farDigit == opening.third) return;
   if (!firstShaped(board, nearCorner, {3, {opening.third, farDigit}})) return;
@@ -132,8 +132,8 @@ void completeNineCellLoops(const Board& board, const Opening& opening, Recorder&
   const auto turn = firstShaped(board, opening.lastSegment(), {3, board.candidates(*link)});
   if (!turn) return;
   const CellSet rest = beyond(opening.way.crossLine(*turn), *turn);
-  const Shape cornerShape{2, otherDigit(board, *turn, board.candidates(*link))};
-  UntriedCells corners;
+  const Shape cornerShape{2, board.otherDigit(*turn, board.candidates(*link))};
+  Turns corners;
   while (const auto farCorner = corners.next(cellsShaped(board, rest, cornerShape))) {
     closeNineCellLoop(board, opening, *link, *turn, *farCorner, found);
     if (found.full()) return;

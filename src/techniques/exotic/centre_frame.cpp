@@ -47,7 +47,7 @@ struct Frame {
 std::optional<Sectors> shareOutDigits(const Board& board, const Frame& frame) {
   const auto arms = [](Orientation way, Cell corner) { return way.segment(corner) - corner; };
   const DigitSet running =
-      commonCandidates(board, arms(kAcross, frame.mainCorner) | arms(kAcross, frame.rowCorner));
+      board.commonCandidates(arms(kAcross, frame.mainCorner) | arms(kAcross, frame.rowCorner));
   if (running.size() != 2 && running.size() != 3) return std::nullopt;
 
   Sectors sectors = {{rowOf(frame.mainCorner), running}};
@@ -114,7 +114,7 @@ void findCentreFrames(const Board& board, Recorder& found) {
   if (!isSparse(board)) return;
   found.limitParts(kMostParts);
   const CellSet corners = cornersWithArmsIn(board, board.emptyCells());
-  for (Cell anchor : corners& kMiddleBox.cells()) {
+  for (Cell anchor : (corners & kMiddleBox.cells())) {
     if (searchAround(board, anchor, corners, found)) return;
   }
 }

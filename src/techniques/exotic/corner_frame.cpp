@@ -21,12 +21,12 @@ bool tryFrame(const Board& board, Cell topLeft, Cell bottomRight, Recorder& foun
   const CellSet corners = cellsOf(rows) & cellsOf(columns);
   CellSet frame = corners;
   for (Cell corner : corners) frame |= armsOf(corner);
-  const std::optional<Digit> universal = commonCandidates(board, frame).firstIfAny();
+  const std::optional<Digit> universal = board.commonCandidates(frame).firstIfAny();
   if (!universal) return false;
 
   Sectors sectors;
   for (House line : rows | columns) {
-    sectors.push_back({line, commonCandidates(board, (frame & line.cells()) - corners)});
+    sectors.push_back({line, board.commonCandidates((frame & line.cells()) - corners)});
   }
   for (Cell corner : corners) {
     DigitSet rest;
@@ -52,8 +52,8 @@ void findCornerFrame(const Board& board, Recorder& found) {
   const CellSet corners = cellsOf(twiceFilled & kBoxes) & cellsOf(twiceFilled & kRows) &
                           cellsOf(twiceFilled & kColumns);
   for (const auto& [first, last] : kDiagonals) {
-    for (Cell topLeft : corners& House::box(first).cells()) {
-      for (Cell bottomRight : corners& House::box(last).cells()) {
+    for (Cell topLeft : (corners & House::box(first).cells())) {
+      for (Cell bottomRight : (corners & House::box(last).cells())) {
         if (tryFrame(board, topLeft, bottomRight, found)) return;
       }
     }

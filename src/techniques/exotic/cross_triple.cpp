@@ -22,10 +22,11 @@ InlineVector<CrossLine, 3> usableCrossLines(const Board& board, Orientation way,
 }  // namespace
 
 std::optional<int> CrossTriple::freeChute() const {
-  HouseSet taken = way.chuteLines(chuteOf(fullLines.first()));
-  if (const auto next = (fullLines - taken).firstIfAny()) taken |= way.chuteLines(chuteOf(*next));
+  HouseSet taken = way.chuteLines(chuteOfLine(fullLines.first()));
+  if (const auto next = (fullLines - taken).firstIfAny())
+    taken |= way.chuteLines(chuteOfLine(*next));
   const std::optional<House> line = (partialLines() - taken).firstIfAny();
-  return line ? std::optional(chuteOf(*line)) : std::nullopt;
+  return line ? std::optional(chuteOfLine(*line)) : std::nullopt;
 }
 
 std::vector<CrossTriple> crossTriples(const Board& board) {

@@ -28,7 +28,7 @@ struct Branch {
   Cell root;  // That third cell.
   House crossLine;
 
-  CellSet stem() const { return crossLine.cells() & boxOf(root).cells(); }
+  CellSet stem() const { return crossLine.cells() & boxCells(root); }
 };
 
 Branch branchBeside(Orientation way, Cell first, Cell second) {
@@ -51,8 +51,8 @@ bool endInBox(const Board& board, Branch branch, DigitSet pair, Chain& chain) {
                         .firstIfAny();
   const auto wide = firstShaped(board, offLine, {4, triple});
   if (!link || !wide) return false;
-  const Digit linked = otherDigit(board, *link, pair);
-  const Digit fourth = otherDigit(board, *wide, triple);
+  const Digit linked = board.otherDigit(*link, pair);
+  const Digit fourth = board.otherDigit(*wide, triple);
   const auto firstEnd = firstWithOnly(board, offLine, 2, {linked, fourth});
   const auto secondEnd = firstShaped(board, offLine, {2, fourth, triple - linked});
   if (!firstEnd || !secondEnd) return false;
@@ -69,7 +69,7 @@ std::optional<Chain> fourSegments(const Board& board, Orientation way, Cell star
   const DigitSet pair = board.candidates(start);
   const auto second = firstShaped(board, beyond(line, start), {3, pair});
   if (!second) return {};
-  const Digit third = otherDigit(board, *second, pair);
+  const Digit third = board.otherDigit(*second, pair);
 
   const CellSet lastSegment = beyond(line, {start, *second});
   const auto entry = firstShaped(board, lastSegment, {3, third, pair});
@@ -121,7 +121,7 @@ std::optional<Tail> longTail(const Board& board, House crossLine, Cell head, Dig
   const DigitSet own = board.candidates(head) - pair;
   const auto body = firstShaped(board, segment, {4, own, pair});
   if (!body) return {};
-  const Digit added = otherDigit(board, *body, own | pair);
+  const Digit added = board.otherDigit(*body, own | pair);
   const auto bend = firstWithOnly(board, segment, 3, own | added);
   if (!bend) return {};
 
@@ -131,7 +131,7 @@ std::optional<Tail> longTail(const Board& board, House crossLine, Cell head, Dig
   if (!outer) return {};
   const DigitSet kept = board.candidates(*outer) & own;
   if (kept.size() != 1) return {};
-  const Digit outerDigit = otherDigit(board, *outer, kept | added);
+  const Digit outerDigit = board.otherDigit(*outer, kept | added);
   const auto tip = firstWithOnly(board, aside, 2, kept | outerDigit);
   if (!tip) return {};
   return Tail{{head, *body, *bend, *outer, *tip},
@@ -174,7 +174,7 @@ std::optional<Spine> findSpine(const Board& board, Orientation way, Cell start) 
   const DigitSet pair = board.candidates(start);
   const auto second = firstShaped(board, way.segment(start), {3, pair});
   if (!second) return {};
-  const Digit third = otherDigit(board, *second, pair);
+  const Digit third = board.otherDigit(*second, pair);
   const auto entry = firstShaped(board, beyond(line, start), {4, third, pair});
   if (!entry) return {};
   const DigitSet carried = board.candidates(*entry) & (pair | third);
@@ -184,7 +184,7 @@ std::optional<Spine> findSpine(const Board& board, Orientation way, Cell start) 
 
   const Digit shared = (board.candidates(*partner) & fresh).first();
   const DigitSet core = carried | shared;
-  const std::array boxDigits = {otherDigit(board, *partner, core), (fresh - shared).first()};
+  const std::array boxDigits = {board.otherDigit(*partner, core), (fresh - shared).first()};
   CellList cells = {start, *second, *entry, *partner};
   for (Digit boxDigit : boxDigits) {
     const CellSet free = beyond(line, {start, *entry}) - setOf(cells);

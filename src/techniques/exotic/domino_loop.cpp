@@ -28,7 +28,7 @@ struct Sides {
 Sides sidesOf(const Board& board, Orientation way, const CellList& corners, CellSet loop) {
   Sides sides;
   for (House line : linesMeeting(way, setOf(corners))) {
-    sides.lines.push_back({line, commonCandidates(board, loop & line.cells())});
+    sides.lines.push_back({line, board.commonCandidates(loop & line.cells())});
   }
   for (Cell corner : corners) {
     sides.boxes.push_back(

@@ -66,7 +66,7 @@ std::optional<Exocet> withBlockTriple(const Junior& junior, Digit crossDigit, Ce
   const CellSet baseBox = boxOf(junior.base.first()).cells();
   const CellSet baseLine = junior.way.line(junior.base.first()).cells();
   const CellSet block = board.emptyCells(junior.way.line(far)) - baseBox;
-  const CellSet farBlock = block & boxOf(far).cells();
+  const CellSet farBlock = block & boxCells(far);
   if (block.size() != 4 || farBlock.size() != 2) return {};
   if (!board.candidates(near).contains(junior.digits)) return {};
 
@@ -74,8 +74,7 @@ std::optional<Exocet> withBlockTriple(const Junior& junior, Digit crossDigit, Ce
   if (extra.size() != 1 || (board.cellsWithAny(extra) & block) != farBlock) return {};
   if (board.candidatesIn(farBlock - far) != (junior.digits | extra)) return {};
 
-  const CellSet victims =
-      (baseBox & junior.way.line(near).cells()) | (baseLine & boxOf(near).cells());
+  const CellSet victims = (baseBox & junior.way.line(near).cells()) | (baseLine & boxCells(near));
   if (!(board.places(crossDigit) & (baseBox | baseLine)).within(junior.base | victims)) return {};
   if (!baseNeeds(junior, crossDigit, block - farBlock)) return {};
 

@@ -65,7 +65,7 @@ std::array<DigitSet, 2> diagonalDigits(const Junior& junior) {
 void strikeAroundPair(const Junior& junior, Exocet& exocet) {
   const Board& board = junior.board;
   for (Cell target : junior.targets) {
-    exocet.strike(junior.digits, boxOf(target).cells() & junior.coverLine(boxOf(target)).cells());
+    exocet.strike(junior.digits, boxCells(target) & junior.coverLine(boxOf(target)).cells());
   }
   const auto [falling, rising] = diagonalDigits(junior);
   const bool swordfish = falling == junior.digits || rising == junior.digits;
@@ -84,7 +84,7 @@ void strikeAroundPair(const Junior& junior, Exocet& exocet) {
 // Whether two digits in these cells could swap round a rectangle that lies in two boxes.
 bool formRectangle(CellSet first, CellSet second) {
   for (Cell a : first) {
-    for (Cell b : second& boxOf(a).cells()) {
+    for (Cell b : (second & boxCells(a))) {
       const std::optional<House> side = sharedLine({a, b});
       if (!side) continue;
       const Orientation way = Orientation::along(*side);

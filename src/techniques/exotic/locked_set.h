@@ -38,19 +38,12 @@ inline bool isSparse(const Board& board) { return board.filledCells().size() < 2
 
 // The four cells of a corner's box on its row and its column.
 constexpr CellSet armsOf(Cell corner) {
-  return (boxOf(corner).cells() & (rowOf(corner).cells() | columnOf(corner).cells())) - corner;
+  return (boxCells(corner) & (rowOf(corner).cells() | columnOf(corner).cells())) - corner;
 }
 
 // The filled cells whose arms all lie among `cells`.
 inline CellSet cornersWithArmsIn(const Board& board, CellSet cells) {
   return board.filledCells().where([&](Cell corner) { return armsOf(corner).within(cells); });
-}
-
-// The digits that are candidates of every one of the cells.
-inline DigitSet commonCandidates(const Board& board, CellSet cells) {
-  DigitSet digits = kDigits;
-  for (Cell cell : cells) digits &= board.candidates(cell);
-  return digits;
 }
 
 }  // namespace qelvani::exotic

@@ -122,7 +122,7 @@ std::optional<House> rowBesidePair(HouseSet rows) {
 
 House loneColumn(HouseSet columns) {
   return *columns.firstWhere([&](House column) {
-    return (columns & Orientation::columns().chuteLines(chuteOf(column))).size() == 1;
+    return (columns & Orientation::columns().chuteLines(chuteOfLine(column))).size() == 1;
   });
 }
 
@@ -141,7 +141,7 @@ bool tryReshaped(const Board& board, Net net, Recorder& found) {
 
   const CellSet standIns = (freeRow->cells() & cellsOf(net.columns)) - meeting;
   if (!standIns.within(board.emptyCells())) return false;
-  net.cells -= Orientation::rows().chuteCells(chuteOf(*freeRow)) - lone.cells();
+  net.cells -= Orientation::rows().chuteCells(chuteOfLine(*freeRow)) - lone.cells();
   net.cells |= standIns;
   net.rows = housesMeeting(HouseKind::kRow, net.cells & columnOf(net.cells.first()).cells());
   if (net.rows.size() > 3) net.rows -= net.rows.last();

@@ -48,7 +48,7 @@ std::optional<Cell> remoteTarget(const Board& board, const CrossTriple& triple) 
   for (House crossLine : triple.crossLines) {
     const auto gap = (board.emptyCells(crossLine) & cellsOf(triple.doubleLines)).firstIfAny();
     if (!gap) continue;
-    if (triple.way.chuteOf(*gap) == chuteOf(triple.fullLines.first()) ||
+    if (triple.way.chuteOf(*gap) == chuteOfLine(triple.fullLines.first()) ||
         !triple.cover.intersects(triple.way.transposed().segment(*gap))) {
       remote = gap;
     }
@@ -72,7 +72,7 @@ void trySenior(const Board& board, const CrossTriple& triple, DigitSet open, Cel
   if (way.crossChuteOf(*remote) == way.crossChuteOf(base.first())) return;
 
   const CellSet targets = near | *remote;
-  const auto count = [&](Cell cell) { return board.candidates(cell).size(); };
+  const auto count = [&](Cell cell) { return board.candidateCount(cell); };
   if (board.candidatesIn(base) != open || count(base.first()) == count(base.last())) return;
   if (!targets.intersects(board.cellsWithAll(open))) return;
   if (count(targets.first()) < open.size() || count(targets.last()) < open.size()) return;

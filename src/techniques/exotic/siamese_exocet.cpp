@@ -18,7 +18,7 @@ constexpr NamesView kNames = {"孪生飞鱼导弹 (p488)", "Siamese Junior Exoce
 std::optional<int> baseChute(const CrossTriple& triple) {
   const std::optional<int> chute = triple.freeChute();
   if (chute && triple.fullLines.intersects(triple.way.chuteLines(*chute))) {
-    return chuteOf(triple.partialLines().first());
+    return chuteOfLine(triple.partialLines().first());
   }
   return chute;
 }

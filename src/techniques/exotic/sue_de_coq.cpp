@@ -81,7 +81,7 @@ std::optional<SueDeCoq> withFilledHinge(const Board& board, const Frame& frame) 
   if (shared.size() != 1 || board.isEmpty(frame.hinge)) return {};
 
   const auto rowInner =
-      (frame.rowSegment() & board.cellsWithCount(3) & board.cellsWithAny(frame.rowDigits))
+      (frame.rowSegment() & board.trivalueCells() & board.cellsWithAny(frame.rowDigits))
           .firstIfAny();
   if (!rowInner) return {};
   const DigitSet boxDigits = board.candidates(*rowInner) - frame.rowDigits - frame.columnDigits;

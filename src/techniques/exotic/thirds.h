@@ -14,9 +14,6 @@ constexpr std::array<int, 2> otherChutes(int chute) {
   return {chute == 1 ? 2 : 1, chute == 3 ? 2 : 3};
 }
 
-constexpr int chuteOf(House line) { return (line.number() + 2) / 3; }
-
-constexpr HouseSet boxesMeeting(CellSet cells) { return housesMeeting(HouseKind::kBox, cells); }
 constexpr bool meetsThreeBoxes(CellSet cells) { return boxesMeeting(cells).size() == 3; }
 
 constexpr HouseSet linesMeeting(Orientation way, CellSet cells) {

@@ -84,7 +84,7 @@ Outlook Implications::outlook(const Board& board, Candidate start, int steps,
         if (near.within(removed[digit])) spread.hold(digit, far);
       }
       for (Cell cell : removed[digit] & board.bivalueCells()) {
-        spread.place({cell, chains::otherDigit(board, cell, digit)});
+        spread.place({cell, board.otherDigit(cell, digit)});
       }
     }
   }

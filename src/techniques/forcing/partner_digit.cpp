@@ -53,7 +53,7 @@ std::optional<Pattern> patternOf(const Board& board, const Pivot& pivot, House l
   if (shared.size() != 2 || partnerPlaces.size() != 3) return std::nullopt;
 
   const Cell outside = (partnerPlaces - shared).first();
-  const CellSet box = boxOf(outside).cells();
+  const CellSet box = boxCells(outside);
   const CellSet pairCells = (board.cellsWithExactly({digit, partner}) & box) - line.cells();
   if (pairCells.empty() || !shared.intersects(box)) return std::nullopt;
   if (housesMeeting(HouseKind::kBox, pivot.cells).size() != 3) return std::nullopt;

@@ -35,13 +35,10 @@ std::optional<int> pivotSizeOf(Arguments arguments);
 template <typename Visit>
 void forEachLinePivot(const Board& board, int size, int fewestEmptyCells, const Recorder& found,
                       Visit visit) {
-  for (House line : kLines) {
-    if (board.emptyCells(line).size() < fewestEmptyCells) continue;
-    for (Digit digit : kDigits) {
-      const CellSet places = board.places(digit, line);
-      if (places.size() == size && !found.full()) visit(Pivot::inLine(digit, places));
-    }
-  }
+  forEachDigitInLines(board, size, [&](House line, Digit digit, CellSet places) {
+    if (board.emptyCells(line).size() < fewestEmptyCells || found.full()) return;
+    visit(Pivot::inLine(digit, places));
+  });
 }
 
 // Records, as one part, that the branches of the figure decide the target whichever alternative is

@@ -14,7 +14,7 @@ template <typename Visitor>
 bool extendTemplate(CellSet chosen, CellSet places, HouseSet rows, Visitor& visit) {
   if (rows.empty()) return visit(chosen);
   const House row = rows.first();
-  for (Cell cell : places& row.cells()) {
+  for (Cell cell : (places & row.cells())) {
     if (!extendTemplate(chosen | cell, places - peers(cell), rows - row, visit)) return false;
   }
   return true;

@@ -67,7 +67,7 @@ ProbeResult probeLinePlaces(const TrialBoard& start) {
 
 ProbeResult probeTrivalueCells(const TrialBoard& start) {
   Probe probe(start);
-  for (Cell cell : start.board().cellsWithCount(3)) {
+  for (Cell cell : start.board().trivalueCells()) {
     Alternatives alternatives;
     for (Digit digit : start.board().candidates(cell)) alternatives.push_back({cell, digit});
     probe.tryEach(alternatives);

@@ -83,12 +83,12 @@ bool tryHiddenSubset(const Board& board, const Rectangle& rectangle, Recorder& f
 bool trySolvedSide(const Board& board, Orientation view, Cell start, Cell side, Recorder& found) {
   const Digit a = *board.value(start);
   const Digit b = *board.value(side);
-  for (Cell third : board.placements(b) & solvedCells(board) & lineBeyondBox(view, start)) {
-    const Cell last = corner(view, side, third);
+  for (Cell third : board.placements(b) & solvedCells(board) & view.lineBeyondBox(start)) {
+    const Cell last = view.corner(side, third);
     if (found.strike(a, last, {start, side, third, last})) return found.commit(kStandard);
   }
-  for (Cell roof : board.places(b) & lineBeyondBox(view, start)) {
-    const Cell otherRoof = corner(view, side, roof);
+  for (Cell roof : board.places(b) & view.lineBeyondBox(start)) {
+    const Cell otherRoof = view.corner(side, roof);
     if (!board.has(otherRoof, a)) continue;
     const Rectangle rectangle{
         {start, side, roof, otherRoof}, {roof, otherRoof}, view.crossLine(roof), a, b};
@@ -111,7 +111,7 @@ bool tryEmptySide(const Board& board, Orientation view, Cell start, Cell side, R
   if (linked.empty()) return false;
   const Digit b = linked.last();
   const Cell far = otherThan(side, board.places(b, line));
-  const Cell along = corner(view, start, far);
+  const Cell along = view.corner(start, far);
   if (board.places(b, view.crossLine(far)) != CellSet{far, along}) return false;
   found.strike(a, far, {start, side, far, along});
   found.highlight({side, far, along}, b);
@@ -125,7 +125,7 @@ void findAvoidableRectangle(const Board& board, Recorder& found) {
   for (Digit digit : kDigits) {
     for (Cell start : board.placements(digit) & solved) {
       for (Orientation view : kOrientations) {
-        for (Cell side : crossSegment(view, start) - start - board.givens()) {
+        for (Cell side : view.crossSegment(start) - start - board.givens()) {
           const auto trySide = solved.contains(side) ? trySolvedSide : tryEmptySide;
           if (trySide(board, view, start, side, found)) return;
         }

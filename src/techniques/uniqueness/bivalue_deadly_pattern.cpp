@@ -17,20 +17,20 @@ constexpr std::string_view kEnglishName = "Bi-value Deadly Pattern ";
 bool tryEightCells(const Board& board, Orientation view, Cell first, Recorder& found) {
   const CellSet twins = twinsOf(board, first);
   const auto second = (twins & view.segment(first)).after(first).firstIfAny();
-  const auto upper = (twins & crossBeyondBox(view, first)).firstIfAny();
+  const auto upper = (twins & view.crossBeyondBox(first)).firstIfAny();
   if (!second || !upper) return false;
   const auto lower =
-      (twins & crossCells(view, *second) & (boxCells(*upper) - view.segment(*upper))).firstIfAny();
+      (twins & view.crossCells(*second) & (boxCells(*upper) - view.segment(*upper))).firstIfAny();
   if (!lower) return false;
 
   const DigitSet pair = board.candidates(first);
-  const CellSet onward = lineBeyondBox(view, *upper);
-  for (Cell link : board.bivalueCells() & cellsWithOneOf(board, pair) & onward) {
-    const Cell lowerLink = corner(view, *lower, link);
+  const CellSet onward = view.lineBeyondBox(*upper);
+  for (Cell link : board.bivalueCells() & board.cellsWithOneOf(pair) & onward) {
+    const Cell lowerLink = view.corner(*lower, link);
     if (board.candidates(lowerLink) != board.candidates(link)) continue;
     const Digit z = (board.candidates(link) - pair).first();
     for (Cell end : board.places(z) & (onward - boxCells(link))) {
-      const Cell lowerEnd = corner(view, *lower, end);
+      const Cell lowerEnd = view.corner(*lower, end);
       const CellSet ends{end, lowerEnd};
       if (board.places(z, view.crossLine(end)) != ends && board.places(z, boxOf(end)) != ends) {
         continue;
@@ -52,8 +52,8 @@ bool tryTwelveCells(const Board& board, House fullLine, Recorder& found) {
   if (board.emptyCells(fullLine).any()) return false;
   const House longer = siblingLines(fullLine).first();
   const House shorter = siblingLines(fullLine).last();
-  const CellSet three = filledCells(board, longer);
-  const CellSet two = filledCells(board, shorter);
+  const CellSet three = board.filledCells(longer);
+  const CellSet two = board.filledCells(shorter);
   if (three.size() != 3 || two.size() != 2 || aloneInBox(three) != three) return false;
   const Cell near = two.first();
   const Cell far = two.last();

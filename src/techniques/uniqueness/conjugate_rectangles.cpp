@@ -28,7 +28,7 @@ struct Base {
 
   // Where the corner across from one of the two may lie, for the rectangle to cover two boxes.
   CellSet across(Cell cell) const {
-    return sameBox(start, end) ? crossBeyondBox(view, cell) : crossSegment(view, cell) - cell;
+    return sameBox(start, end) ? view.crossBeyondBox(cell) : view.crossSegment(cell) - cell;
   }
 };
 
@@ -53,12 +53,12 @@ std::optional<Deduction> throughDiagonal(const Board& board, const Base& base) {
   if (pair.size() != 2) return std::nullopt;
   const auto diagonal = cornerAcross(board, base, base.end, pair);
   if (!diagonal) return std::nullopt;
-  const Cell side = corner(base.view, *diagonal, base.start);
-  if (!holdsAll(board, side, pair)) return std::nullopt;
+  const Cell side = base.view.corner(*diagonal, base.start);
+  if (!board.hasAll(side, pair)) return std::nullopt;
 
-  const bool complete = holdsAll(board, base.end, pair);
+  const bool complete = board.hasAll(base.end, pair);
   Deduction deduction{kForcingTwoPairs, {*diagonal, side}, {side, base.digit}, pair, base.start};
-  if (candidateCount(board, *diagonal) == 2) {
+  if (board.candidateCount(*diagonal) == 2) {
     deduction.names = complete ? kForcingOnePair : kIncompleteDiagonal;
     deduction.bivalue |= *diagonal;
   } else if (!complete || !isConjugate(board, otherThan(base.digit, pair), base.view.line(side))) {
@@ -75,10 +75,10 @@ std::optional<Deduction> throughSide(const Board& board, const Base& base) {
   const Digit other = otherThan(base.digit, pair);
   const auto side = cornerAcross(board, base, base.start, pair);
   if (!side) return std::nullopt;
-  const Cell diagonal = corner(base.view, *side, base.end);
+  const Cell diagonal = base.view.corner(*side, base.end);
   if (!board.has(diagonal, other)) return std::nullopt;
 
-  if (candidateCount(board, *side) == 2) {
+  if (board.candidateCount(*side) == 2) {
     return Deduction{kIncompleteSide,     {*side, diagonal}, {diagonal, other}, pair,
                      {base.start, *side}, base.end};
   }
@@ -92,7 +92,7 @@ std::optional<Deduction> throughThreePairs(const Board& board, const Base& base)
   const CellSet onCross = board.places(base.digit, base.view.crossLine(base.start));
   if (onCross.size() != 2 || !onCross.intersects(base.across(base.start))) return std::nullopt;
   const Cell side = otherThan(base.start, onCross);
-  const Cell diagonal = corner(base.view, side, base.end);
+  const Cell diagonal = base.view.corner(side, base.end);
   if (!board.has(diagonal, base.digit)) return std::nullopt;
   const DigitSet others = (board.candidates(diagonal) - base.digit).where([&](Digit digit) {
     return board.places(digit, base.view.crossLine(base.end)) == CellSet{base.end, diagonal};
@@ -128,8 +128,8 @@ void tryRoof(const Board& board, Orientation view, CellSet floor, Cell roof, Cel
   const CellSet corners = floor | roof | otherRoof;
   const Cell spare = (view.segment(floor.first()) - floor).first();
   for (auto [linked, target] : {std::pair(roof, otherRoof), std::pair(otherRoof, roof)}) {
-    for (Digit digit : board.valuesIn(crossCells(view, spare)) & pair) {
-      if (board.places(digit, view.crossLine(linked)) != (corners & crossCells(view, linked)) ||
+    for (Digit digit : board.valuesIn(view.crossCells(spare)) & pair) {
+      if (board.places(digit, view.crossLine(linked)) != (corners & view.crossCells(linked)) ||
           !found.strike(pair - digit, target, {floor.first(), floor.last(), roof, otherRoof})) {
         continue;
       }
@@ -145,8 +145,8 @@ void tryFloor(const Board& board, CellSet floor, Recorder& found) {
   const DigitSet pair = board.candidatesIn(floor);
   for (auto [first, second] : bothOrders(floor)) {
     const CellSet roofs = board.cellsWithAll(pair) - board.bivalueCells();
-    for (Cell roof : crossBeyondBox(view, first) & roofs) {
-      const Cell otherRoof = corner(view, roof, second);
+    for (Cell roof : view.crossBeyondBox(first) & roofs) {
+      const Cell otherRoof = view.corner(roof, second);
       if (roofs.contains(otherRoof)) tryRoof(board, view, floor, roof, otherRoof, found);
       if (found.full()) return;
     }

@@ -14,13 +14,13 @@ bool tryExtendedRectangle(const Board& board, Orientation view, Digit a, Cell st
   const House left = view.crossLine(start);
   if (!isConjugate(board, a, left)) return false;
   const Cell floor = otherThan(start, board.places(a, left));
-  const Cell twin = corner(view, floor, beside);
+  const Cell twin = view.corner(floor, beside);
   const DigitSet pair = board.candidates(floor);
   if (pair.size() != 2 || board.candidates(twin) != pair) return false;
   const Digit b = otherThan(a, pair);
   if (!isConjugate(board, b, left) || board.has(start, b)) return false;
   const Cell bottom = otherThan(floor, board.places(b, left));
-  const Cell last = corner(view, bottom, beside);
+  const Cell last = view.corner(bottom, beside);
   if (!board.has(last, b)) return false;
   const auto c = (board.candidates(beside) - pair).firstWhere([&](Digit digit) {
     return board.places(digit, view.crossLine(beside)) == CellSet{beside, last};
@@ -41,21 +41,21 @@ bool tryExtendedRectangle(const Board& board, Orientation view, Digit a, Cell st
 bool tryCornerLoop(const Board& board, Digit a, Cell hinge, Cell inner, Recorder& found) {
   CellList loop = CellSet{hinge, inner};
   for (Orientation view : kOrientations) {
-    const CellSet arm = board.places(a) & lineBeyondBox(view, hinge);
+    const CellSet arm = board.places(a) & view.lineBeyondBox(hinge);
     if (arm.size() != 1) return false;
     loop.push_back(arm.first());
   }
   const Cell rowArm = loop[2];
   const Cell columnArm = loop[3];
-  loop.append({corner(Orientation::rows(), inner, rowArm),
-               corner(Orientation::columns(), inner, columnArm)});
+  loop.append(
+      {Orientation::rows().corner(inner, rowArm), Orientation::columns().corner(inner, columnArm)});
   const CellSet cells = setOf(loop);
   if (!cells.within(board.places(a))) return false;
 
   for (Digit b : board.candidates(hinge) - a) {
     const auto closes = [&](Orientation view, Cell arm, Cell otherArm) {
       return isConjugate(board, b, view.crossLine(arm)) &&
-             (board.places(b, boxOf(otherArm)) - crossCells(view, hinge)).size() == 1;
+             (board.places(b, boxOf(otherArm)) - view.crossCells(hinge)).size() == 1;
     };
     if (cells.within(board.places(b)) && (closes(Orientation::rows(), rowArm, columnArm) ||
                                           closes(Orientation::columns(), columnArm, rowArm))) {

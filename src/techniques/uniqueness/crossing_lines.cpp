@@ -25,7 +25,7 @@ CellList inColumnOrder(CellSet cells) {
 
 // The first cell on the line through `second` that lies in the model's box and holds its digits.
 std::optional<Cell> repeatOf(const Board& board, Orientation view, Cell second, Cell model) {
-  return (board.cellsWithAll(board.candidates(model)) & lineCells(view, second) & boxCells(model))
+  return (board.cellsWithAll(board.candidates(model)) & view.lineCells(second) & boxCells(model))
       .firstIfAny();
 }
 
@@ -49,7 +49,7 @@ void findCrossingLines(const Board& board, Recorder& found) {
   for (auto [exact, model] : bothOrders(board.emptyCells(view.line(first)) - first)) {
     const std::optional<Cell> twin = repeatOf(board, view, second, exact);
     const std::optional<Cell> target = repeatOf(board, view, second, model);
-    if (!twin || !target || candidateCount(board, *target) < 3) continue;
+    if (!twin || !target || board.candidateCount(*target) < 3) continue;
     const DigitSet pair = board.candidates(model);
     const CellSet cells = pattern | *twin | *target;
     if (!isGrave(narrowed(board, *target, pair), cells)) continue;

@@ -29,7 +29,7 @@ struct Frame {
 //   Y | P Q | L *     Four filled cells against five. The last cell cannot be M or N;
 //   P | M N | Q Y     the one is struck that does not stand beside L and Q on the third cross line.
 std::optional<Candidate> closingOfFourAndFive(const Board& board, const Frame& frame) {
-  const CellSet outside = filledCells(board, frame.shorter) - frame.box();
+  const CellSet outside = board.filledCells(frame.shorter) - frame.box();
   const CellSet alone = aloneInBox(outside);
   if (alone.size() != 1) return std::nullopt;
   const CellSet two = outside - alone;
@@ -41,7 +41,7 @@ std::optional<Candidate> closingOfFourAndFive(const Board& board, const Frame& f
       !(board.valuesIn(facingAlone) | frame.ofLonger).within(board.valuesIn(two))) {
     return std::nullopt;
   }
-  const Cell beside = corner(Orientation::along(frame.line), facingAlone, frame.level);
+  const Cell beside = Orientation::along(frame.line).corner(facingAlone, frame.level);
   const DigitSet missing = board.valuesIn(facingTwo) - board.valuesIn(beside);
   if (missing.size() != 1) return std::nullopt;
   return Candidate{facing(frame.shorter, *fifth), missing.first()};
@@ -56,7 +56,7 @@ std::optional<Candidate> closingOfTwoAndFour(const Board& board, const Frame& fr
       placementIn(board, frame.ofShorter, frame.longer.cells() - frame.box() - boxCells(*second));
   const Cell facingSecond = facing(frame.longer, *second);
   const auto last =
-      ((filledCells(board, frame.longer) & boxCells(*second)) - facingSecond).firstIfAny();
+      ((board.filledCells(frame.longer) & boxCells(*second)) - facingSecond).firstIfAny();
   if (!open || !last || board.isEmpty(facingSecond)) return std::nullopt;
   for (Cell cell : {facingSecond, *last}) {
     if (placementIn(board, *board.value(cell), frame.line.cells())) {
@@ -83,7 +83,7 @@ std::optional<Frame> frameAround(const Board& board, House line, House sibling, 
   const HouseSet crossLines = siblingLines(view.crossLine(level));
   House shorter = crossLines.first();
   House longer = crossLines.last();
-  if (filledCells(board, shorter).size() > filledCells(board, longer).size()) {
+  if (board.filledCells(shorter).size() > board.filledCells(longer).size()) {
     std::swap(shorter, longer);
   }
   const House third = otherThan(sibling, siblingLines(line));
@@ -99,8 +99,8 @@ std::optional<Frame> frameAround(const Board& board, House line, House sibling, 
 
 bool tryFrame(const Board& board, const Frame& frame, Recorder& found) {
   for (const Form& form : kForms) {
-    if (filledCells(board, frame.shorter).size() != form.shorterCount ||
-        filledCells(board, frame.longer).size() != form.longerCount) {
+    if (board.filledCells(frame.shorter).size() != form.shorterCount ||
+        board.filledCells(frame.longer).size() != form.longerCount) {
       continue;
     }
     const std::optional<Candidate> closing = form.closing(board, frame);
@@ -114,12 +114,12 @@ bool tryFrame(const Board& board, const Frame& frame, Recorder& found) {
 
 // Both lines have the same three digits, one in each box, and two of the three pairs stand level.
 bool tryLine(const Board& board, House line, Recorder& found) {
-  const CellSet filled = filledCells(board, line);
+  const CellSet filled = board.filledCells(line);
   if (filled.size() != 3 || aloneInBox(filled) != filled) return false;
   const auto sibling = siblingLines(line).firstWhere(
-      [&](House other) { return filledCells(board, other).size() == 3; });
+      [&](House other) { return board.filledCells(other).size() == 3; });
   if (!sibling) return false;
-  const CellSet others = filledCells(board, *sibling);
+  const CellSet others = board.filledCells(*sibling);
   const CellSet level = filled.where([&](Cell c) { return others.contains(facing(*sibling, c)); });
   if (level.size() != 2 || aloneInBox(others) != others ||
       board.valuesIn(others) != board.valuesIn(filled)) {

@@ -21,9 +21,9 @@ bool tryConjugatePair(const Board& board, House line, Digit a, Recorder& found) 
   if (!bivalue) return false;
   const Cell conjugate = otherThan(*bivalue, ends);
   const Digit b = otherThan(a, board.candidates(*bivalue));
-  const auto solved = (solvedAs(board, b) & crossSegment(view, conjugate)).firstIfAny();
+  const auto solved = (solvedAs(board, b) & view.crossSegment(conjugate)).firstIfAny();
   if (!solved) return false;
-  const Cell target = corner(view, *solved, *bivalue);
+  const Cell target = view.corner(*solved, *bivalue);
   if (!found.strike(a, target, {ends.first(), ends.last(), *solved, target})) return false;
   found.mark(*bivalue, CellCode::kBivalue);
   found.highlight(conjugate, a);
@@ -37,10 +37,10 @@ bool tryPivot(const Board& board, Cell pivot, Cell forced, Recorder& found) {
   const Digit a = (board.candidates(pivot) - board.candidates(forced)).first();
   const Digit b = (board.candidates(forced) - board.candidates(pivot)).first();
   for (Orientation view : kOrientations) {
-    const auto top = (solvedAs(board, b) & lineCells(view, pivot)).firstIfAny();
+    const auto top = (solvedAs(board, b) & view.lineCells(pivot)).firstIfAny();
     if (!top) continue;
-    const Cell bottom = corner(view, forced, *top);
-    const Cell target = corner(view, pivot, forced);
+    const Cell bottom = view.corner(forced, *top);
+    const Cell target = view.corner(pivot, forced);
     if (!solvedAs(board, a).contains(bottom) || !found.strike(a, target, {pivot, forced, target})) {
       continue;
     }
@@ -58,13 +58,13 @@ bool tryPivot(const Board& board, Cell pivot, Cell forced, Recorder& found) {
 //   B  a+
 bool tryBoxPair(const Board& board, Orientation view, Cell bivalue, Cell beside, Recorder& found) {
   const auto across =
-      (solvedAs(board, *board.value(beside)) & crossBeyondBox(view, bivalue)).firstIfAny();
+      (solvedAs(board, *board.value(beside)) & view.crossBeyondBox(bivalue)).firstIfAny();
   if (!across) return false;
-  const Cell target = corner(view, *across, beside);
+  const Cell target = view.corner(*across, beside);
   const DigitSet pair = board.candidates(bivalue);
   for (Digit a : pair) {
     const CellSet others = board.places(a, boxOf(bivalue)) - bivalue;
-    if (others.size() != 1 || !others.within(crossCells(view, beside))) continue;
+    if (others.size() != 1 || !others.within(view.crossCells(beside))) continue;
     if (!found.strike(a, target, {bivalue, beside, *across, target, others.first()})) continue;
     found.classify({beside, *across}, ColourClass::kFirst);
     found.highlight(others, pair);
@@ -84,7 +84,7 @@ void findForcingAvoidableRectangle(const Board& board, Recorder& found) {
   }
   for (Cell pivot : board.bivalueCells()) {
     const CellSet diagonal = boxCells(pivot) - rowOf(pivot).cells() - columnOf(pivot).cells();
-    const CellSet linked = cellsWithOneOf(board, board.candidates(pivot));
+    const CellSet linked = board.cellsWithOneOf(board.candidates(pivot));
     for (Cell forced : board.bivalueCells() & linked & diagonal) {
       if (tryPivot(board, pivot, forced, found)) return;
     }

@@ -47,14 +47,14 @@ class GraveLine {
   bool isProven() const {
     Board trial = board_;
     for (Cell cell : wide_) {
-      if (!holdsAll(board_, cell, surplusOf(cell))) return false;
+      if (!board_.hasAll(cell, surplusOf(cell))) return false;
       trial = narrowed(trial, cell, ~surplusOf(cell));
     }
     return isGrave(trial, trial.emptyCells());
   }
 
   bool tryNakedSubset() {
-    if (!wide_.within(trivalueCells(board_)) || setOf(surplus_).size() != 2) return false;
+    if (!wide_.within(board_.trivalueCells()) || setOf(surplus_).size() != 2) return false;
     const Digit x = surplusInOrder()[0];
     const Digit y = surplusInOrder()[1];
     if (const auto partner = bivalue({x, y})) return naked({*partner}, {x, y}, kNakedPair);
@@ -78,7 +78,7 @@ class GraveLine {
     if (wide_.size() != 3 || wide_.intersects(cellsWithAtLeast(board_, 5))) return false;
     const DigitSet shared = heldByTwo() & plain_;
     if (shared.size() == 2) return tryHiddenQuadruple(shared);
-    return shared.size() == 1 && wide_.within(trivalueCells(board_)) &&
+    return shared.size() == 1 && wide_.within(board_.trivalueCells()) &&
            tryHiddenQuintuple(shared.first());
   }
 
@@ -188,7 +188,7 @@ class GraveLine {
 // Three trivalue cells share no line, but a bivalue cell lines up with each. Placing there the
 // digit that all four hold would leave a grave.
 void tryAlmostGrave(const Board& board, CellSet wideCells, Recorder& found) {
-  if (wideCells.size() != 3 || !wideCells.within(trivalueCells(board))) return;
+  if (wideCells.size() != 3 || !wideCells.within(board.trivalueCells())) return;
   CellSet linedUp = board.bivalueCells();
   DigitSet common = kDigits;
   for (Cell cell : wideCells) {

@@ -166,7 +166,7 @@ void chooseOneSolution(const Board& board, Recorder& found) {
 void findGraveByCounts(const Board& board, Recorder& found) {
   const CellSet wideCells = cellsWithAtLeast(board, 3);
   if (wideCells.empty()) return chooseOneSolution(board, found);
-  const int trivalue = trivalueCells(board).size();
+  const int trivalue = board.trivalueCells().size();
   for (const Form& form : kForms) {
     if (form.trivalueCells != trivalue || form.largerCells != wideCells.size() - trivalue) continue;
     const Tally tally(board, wideCells);

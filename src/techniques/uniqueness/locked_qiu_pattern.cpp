@@ -55,11 +55,11 @@ std::optional<Lines> withSibling(House line, Test passes) {
 //
 // The lower two cells are read, and shown, on the first sibling line, even if A is on the other.
 bool tryOneAgainstTwo(const Board& board, House line, Recorder& found) {
-  const CellSet filled = filledCells(board, line);
+  const CellSet filled = board.filledCells(line);
   if (filled.size() != 1) return false;
   const Digit repeated = *board.value(filled.first());
   const auto lines = withSibling(line, [&](House sibling) {
-    return filledCells(board, sibling).size() == 2 && placementIn(board, repeated, sibling.cells());
+    return board.filledCells(sibling).size() == 2 && placementIn(board, repeated, sibling.cells());
   });
   if (!lines) return false;
   const Orientation view = lines->view();
@@ -78,9 +78,9 @@ bool tryOneAgainstTwo(const Board& board, House line, Recorder& found) {
     return false;
   }
   for (Cell outside :
-       board.bivalueCells() & board.places(*a) & crossBeyondBox(view, targets.first())) {
+       board.bivalueCells() & board.places(*a) & view.crossBeyondBox(targets.first())) {
     const DigitSet pair = board.candidates(outside);
-    const Cell twin = corner(view, outside, targets.last());
+    const Cell twin = view.corner(outside, targets.last());
     if (board.candidates(twin) != pair || !pair.within(left & right)) continue;
     if (!isLockedIn(board, *lines, lines->levelWith(targets), pair - *a)) continue;
     const Lines shown{line, lower};
@@ -109,13 +109,13 @@ bool trySquare(const Board& board, const Lines& lines, CellSet side, Recorder& f
 
   const CellSet bivalue = board.cellsWithExactly(pair);
   const auto outside = firstOf(
-      {bivalue & crossBeyondBox(view, side.first()), bivalue & crossBeyondBox(view, side.last())});
+      {bivalue & view.crossBeyondBox(side.first()), bivalue & view.crossBeyondBox(side.last())});
   if (!outside) return false;
-  const Cell guard = corner(view, *outside, otherThan(facing(lines.first, *outside), side));
+  const Cell guard = view.corner(*outside, otherThan(facing(lines.first, *outside), side));
   const DigitSet extra = board.candidates(guard) ^ pair;
   if (extra.size() != 1 || !extra.within(once)) return false;
   const CellSet fifths = board.cellsWithAny(fifth) &
-                         (crossSegment(view, side.first()) | crossSegment(view, side.last()));
+                         (view.crossSegment(side.first()) | view.crossSegment(side.last()));
   if (fifths.size() != 2 || !sharedHouse(view.crossKind(), fifths)) return false;
   // The two single digits would oust one of the pair from the square. They cannot both be true if
   // they face each other, for the two lines could then exchange all their other empty cells.
@@ -133,7 +133,7 @@ bool trySquare(const Board& board, const Lines& lines, CellSet side, Recorder& f
 
 // Five filled cells against five, level with each other, and only one of them in the square's box.
 bool tryFiveAgainstFive(const Board& board, House line, Recorder& found) {
-  const CellSet filled = filledCells(board, line);
+  const CellSet filled = board.filledCells(line);
   if (filled.size() != 5) return false;
   const CellSet alone = aloneInBox(filled);
   if (alone.size() != 1) return false;
@@ -153,13 +153,13 @@ bool tryOutsidePair(const Board& board, const Lines& lines, Digit a, CellSet box
   const CellSet side = board.places(a, lines.first) & box;
   if (side.size() != 2) return false;
   const Cell spare = (view.segment(side.first()) - side).first();
-  const CellSet beyond = crossBeyondBox(view, side.first()) | crossBeyondBox(view, side.last());
+  const CellSet beyond = view.crossBeyondBox(side.first()) | view.crossBeyondBox(side.last());
 
   for (Cell outside : board.bivalueCells() & board.places(a) & beyond) {
     const DigitSet pair = board.candidates(outside);
-    const Cell target = corner(view, outside, otherThan(facing(lines.first, outside), side));
-    if (!holdsAll(board, target, pair) || candidateCount(board, target) < 3 ||
-        board.cellsWithAny(pair).intersects(crossSegment(view, spare)) ||
+    const Cell target = view.corner(outside, otherThan(facing(lines.first, outside), side));
+    if (!board.hasAll(target, pair) || board.candidateCount(target) < 3 ||
+        board.cellsWithAny(pair).intersects(view.crossSegment(spare)) ||
         (board.places(otherThan(a, pair), lines.second) & box).size() != 2) {
       continue;
     }
@@ -176,13 +176,13 @@ bool tryOutsidePair(const Board& board, const Lines& lines, Digit a, CellSet box
 //   X A . | Y G . | s s .     of the last box just G, X and Y, so every other digit of
 //                             that box is locked in the two lines.
 bool tryThreeAgainstFour(const Board& board, House line, Recorder& found) {
-  const CellSet filled = filledCells(board, line);
+  const CellSet filled = board.filledCells(line);
   if (filled.size() != 3) return false;
   const CellSet alone = aloneInBox(filled);
   if (alone.size() != 1) return false;
   for (House sibling : siblingLines(line)) {
     const Lines lines{line, sibling};
-    const CellSet others = filledCells(board, sibling);
+    const CellSet others = board.filledCells(sibling);
     const CellSet fourth = others - lines.levelWith(filled);
     if (others.size() != 4 || fourth.size() != 1 || !sameBox(fourth.first(), alone.first())) {
       continue;
@@ -215,17 +215,17 @@ bool narrowsDown(const Board& board, const Lines& lines, Cell bivalue, Digit y, 
 //
 // Tells whether the pattern is there, even if it strikes nothing.
 bool tryOneAgainstFour(const Board& board, House line, Recorder& found) {
-  const CellSet filled = filledCells(board, line);
+  const CellSet filled = board.filledCells(line);
   if (filled.size() != 1) return false;
   const Cell start = filled.first();
   const auto lines = withSibling(line, [&](House sibling) {
-    const CellSet others = filledCells(board, sibling);
+    const CellSet others = board.filledCells(sibling);
     return others.size() == 4 && (others & boxCells(start)) == facing(sibling, start);
   });
   if (!lines) return false;
   const Orientation view = lines->view();
   const Cell level = facing(lines->second, start);
-  const CellSet rest = filledCells(board, lines->second) - level;
+  const CellSet rest = board.filledCells(lines->second) - level;
   const CellSet alone = aloneInBox(rest);
   const DigitSet struck = board.valuesIn(rest - alone) - *board.value(start);
   if (alone.size() != 1 || struck.size() != 1) return false;
@@ -236,9 +236,9 @@ bool tryOneAgainstFour(const Board& board, House line, Recorder& found) {
 
   const CellSet side = view.segment(start) - start;
   const CellSet square = lines->levelWith(side);
-  for (Cell outside : trivalueCells(board) & crossBeyondBox(view, side.first())) {
+  for (Cell outside : board.trivalueCells() & view.crossBeyondBox(side.first())) {
     const DigitSet triple = board.candidates(outside);
-    const Cell twin = corner(view, outside, side.last());
+    const Cell twin = view.corner(outside, side.last());
     if (board.candidates(twin) != triple || !square.within(board.cellsWithAll(triple))) continue;
     // So of the triple, only a digit of the bivalue cell could stay out of the square.
     if (!isLockedIn(board, *lines, square, triple & board.candidates(bivalue))) continue;

@@ -34,7 +34,7 @@ bool tryLines(const Board& board, LinePair lines, Recorder& found) {
   CellList cells;
   for (Cell cell : shortCells) {
     const Cell partner = facing(lines.longLine, cell);
-    if (!holdsAll(board, partner, board.candidates(cell))) return false;
+    if (!board.hasAll(partner, board.candidates(cell))) return false;
     cells.append({cell, partner});
   }
   const CellSet partners = setOf(cells) - shortCells;

@@ -31,7 +31,7 @@ struct Anchor {
         pair(board.candidates(cell)),
         twins(twinsOf(board, cell)),
         withExtras(board.cellsWithAll(pair) - board.bivalueCells()),
-        withOneExtra(withExtras & trivalueCells(board)) {}
+        withOneExtra(withExtras & board.trivalueCells()) {}
 
   Orientation view;
   Cell cell;
@@ -54,11 +54,11 @@ struct Deduction {
 //   abx | abx *     The far corner may also be ab, ax or bx.
 std::optional<Deduction> cornerBlock(const Board& board, const Anchor& anchor) {
   const Orientation view = anchor.view;
-  const auto along = (anchor.withOneExtra & lineBeyondBox(view, anchor.cell)).firstIfAny();
+  const auto along = (anchor.withOneExtra & view.lineBeyondBox(anchor.cell)).firstIfAny();
   if (!along) return std::nullopt;
-  const auto across = (twinsOf(board, *along) & crossSegment(view, anchor.cell)).firstIfAny();
+  const auto across = (twinsOf(board, *along) & view.crossSegment(anchor.cell)).firstIfAny();
   if (!across) return std::nullopt;
-  const Cell far = corner(view, *across, *along);
+  const Cell far = view.corner(*across, *along);
   const DigitSet farDigits = board.candidates(far);
   if (farDigits.size() < 2 || !farDigits.within(board.candidates(*along))) return std::nullopt;
 
@@ -75,13 +75,13 @@ std::optional<Deduction> cornerBlock(const Board& board, const Anchor& anchor) {
 //   ab+ ab+     so neither is b.
 std::optional<Deduction> conjugateRoofs(const Board& board, const Anchor& anchor) {
   const Orientation view = anchor.view;
-  const auto twin = (anchor.twins & lineCells(view, anchor.cell)).firstIfAny();
+  const auto twin = (anchor.twins & view.lineCells(anchor.cell)).firstIfAny();
   if (!twin) return std::nullopt;
   const CellSet fitting = board.cellsWithAny(anchor.pair) & cellsWithAtLeast(board, 3);
-  const CellSet cross = crossCells(view, anchor.cell);
+  const CellSet cross = view.crossCells(anchor.cell);
   const auto roof = firstOf({anchor.withExtras & cross, fitting & cross});
   if (!roof || sameBox(anchor.cell, *twin) == sameBox(anchor.cell, *roof)) return std::nullopt;
-  const Cell otherRoof = corner(view, *roof, *twin);
+  const Cell otherRoof = view.corner(*roof, *twin);
   const CellSet roofs{*roof, otherRoof};
   if (!roofs.within(fitting) || !roofs.intersects(anchor.withExtras)) return std::nullopt;
 
@@ -108,11 +108,11 @@ std::optional<Digit> lockedAround(const Board& board, Cell far, DigitSet digits)
 //   ab+ | ab      must take the bivalue diagonal. Otherwise see lockedAround().
 std::optional<Deduction> hiddenRectangle(const Board& board, const Anchor& anchor) {
   const Orientation view = anchor.view;
-  const auto along = (anchor.withExtras & lineBeyondBox(view, anchor.cell)).firstIfAny();
-  const auto across = (anchor.withExtras & crossSegment(view, anchor.cell)).firstIfAny();
+  const auto along = (anchor.withExtras & view.lineBeyondBox(anchor.cell)).firstIfAny();
+  const auto across = (anchor.withExtras & view.crossSegment(anchor.cell)).firstIfAny();
   if (!along || !across) return std::nullopt;
-  const Cell far = corner(view, *across, *along);
-  if (!holdsAll(board, far, anchor.pair)) return std::nullopt;
+  const Cell far = view.corner(*across, *along);
+  if (!board.hasAll(far, anchor.pair)) return std::nullopt;
   const CellList cells{anchor.cell, *along, *across, far};
 
   if (anchor.twins.contains(far)) {
@@ -133,11 +133,11 @@ std::optional<Deduction> besideAnchor(const Board& board, const Anchor& anchor) 
   const auto near = (anchor.withOneExtra & view.segment(anchor.cell)).firstIfAny();
   if (!near) return std::nullopt;
   const DigitSet triple = board.candidates(*near);
-  const CellSet wider = board.cellsWithAll(triple) - trivalueCells(board);
-  const auto otherNear = (twinsOf(board, *near) & crossSegment(view, *near)).firstIfAny();
-  const auto far = (wider & lineBeyondBox(view, anchor.cell)).firstIfAny();
+  const CellSet wider = board.cellsWithAll(triple) - board.trivalueCells();
+  const auto otherNear = (twinsOf(board, *near) & view.crossSegment(*near)).firstIfAny();
+  const auto far = (wider & view.lineBeyondBox(anchor.cell)).firstIfAny();
   if (!otherNear || !far) return std::nullopt;
-  const Cell otherFar = corner(view, *otherNear, *far);
+  const Cell otherFar = view.corner(*otherNear, *far);
   const Digit extra = (triple - anchor.pair).first();
   if (!wider.contains(otherFar) || !isConjugate(board, extra, view.crossLine(*far))) {
     return std::nullopt;
@@ -150,13 +150,13 @@ std::optional<Deduction> besideAnchor(const Board& board, const Anchor& anchor) 
 //   abx | ax      so the rest of their line is not.
 std::optional<Deduction> incompleteLineBlock(const Board& board, const Anchor& anchor) {
   const Orientation view = anchor.view;
-  const auto twin = (anchor.twins & lineBeyondBox(view, anchor.cell)).firstIfAny();
+  const auto twin = (anchor.twins & view.lineBeyondBox(anchor.cell)).firstIfAny();
   if (!twin) return std::nullopt;
-  const auto roof = firstOf({anchor.withOneExtra & crossSegment(view, anchor.cell),
-                             anchor.withOneExtra & crossSegment(view, *twin)});
+  const auto roof = firstOf({anchor.withOneExtra & view.crossSegment(anchor.cell),
+                             anchor.withOneExtra & view.crossSegment(*twin)});
   if (!roof) return std::nullopt;
   const DigitSet extra = board.candidates(*roof) - anchor.pair;
-  const Cell otherRoof = corner(view, *roof, sameBox(*roof, *twin) ? anchor.cell : *twin);
+  const Cell otherRoof = view.corner(*roof, sameBox(*roof, *twin) ? anchor.cell : *twin);
   const DigitSet digits = board.candidates(otherRoof);
   if (digits.size() != 2 || digits - anchor.pair != extra) return std::nullopt;
   return Deduction{kIncompleteLineBlock,
@@ -172,8 +172,8 @@ std::optional<Deduction> incompleteHiddenRectangle(const Board& board, const Anc
   const Orientation view = anchor.view;
   for (CellSet choice : {anchor.twins, anchor.withExtras}) {
     for (Cell far : choice - peers(anchor.cell)) {
-      const Cell along = corner(view, anchor.cell, far);
-      const Cell across = corner(view, far, anchor.cell);
+      const Cell along = view.corner(anchor.cell, far);
+      const Cell across = view.corner(far, anchor.cell);
       if (!sameBox(along, anchor.cell) && !sameBox(along, far)) continue;
       const DigitSet shared = anchor.pair & board.candidates(along) & board.candidates(across);
 
@@ -233,7 +233,7 @@ void strikeInLockedRectangle(const Board& board, Digit locked, Recorder& found) 
     if (!corners.within(board.places(digit))) continue;
     for (Cell opposite : corners) {
       const Cell target = (corners - peers(opposite) - opposite).first();
-      const CellSet escapes = crossCells(view, opposite) - corners - boxCells(target);
+      const CellSet escapes = view.crossCells(opposite) - corners - boxCells(target);
       if (board.places(digit).intersects(escapes)) continue;
       found.strike(digit, target, corners);
       found.highlight(corners, {digit, locked});

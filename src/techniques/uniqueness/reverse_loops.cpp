@@ -36,9 +36,9 @@ bool tryRectangle(const Board& board, Recorder& found) {
     for (Digit b : digitsPlaced(board, 2)) {
       for (Orientation view : kOrientations) {
         const auto beside = placementIn(board, b, view.segment(start));
-        const auto across = placementIn(board, b, crossBeyondBox(view, start));
+        const auto across = placementIn(board, b, view.crossBeyondBox(start));
         if (beside && across &&
-            strikeClosing(board, a, b, corner(view, *across, *beside), kRectangle, found)) {
+            strikeClosing(board, a, b, view.corner(*across, *beside), kRectangle, found)) {
           return true;
         }
       }
@@ -53,11 +53,11 @@ bool tryInferredRectangle(const Board& board, Orientation view, Cell solved, Cel
                           Recorder& found) {
   const DigitSet pair = board.candidates(bivalue);
   const DigitSet triple = pair | *board.value(solved);
-  const auto far = (board.cellsWithExactly(triple) & crossSegment(view, bivalue)).firstIfAny();
+  const auto far = (board.cellsWithExactly(triple) & view.crossSegment(bivalue)).firstIfAny();
   if (!far) return false;
-  const Cell last = corner(view, *far, solved);
+  const Cell last = view.corner(*far, solved);
   const DigitSet b = board.candidates(last) & pair;
-  const CellSet offLine = boxCells(solved) - lineCells(view, solved);
+  const CellSet offLine = boxCells(solved) - view.lineCells(solved);
   if (b.size() != 1 || (board.cellsWithAny(b) & offLine) != last) return false;
 
   if (!found.strike(pair - b, commonPeers({bivalue, *far}), {bivalue, *far, last})) return false;
@@ -72,7 +72,7 @@ bool tryInferredRectangles(const Board& board, Recorder& found) {
     const CellSet solved = board.placements(digit) - board.givens();
     if (solved.size() != 1) continue;
     for (Orientation view : kOrientations) {
-      for (Cell bivalue : board.bivalueCells() & lineBeyondBox(view, solved.first())) {
+      for (Cell bivalue : board.bivalueCells() & view.lineBeyondBox(solved.first())) {
         if (tryInferredRectangle(board, view, solved.first(), bivalue, found)) return true;
       }
     }
@@ -88,8 +88,8 @@ bool tryInferredRectangles(const Board& board, Recorder& found) {
 bool tryLoopOfFive(const Board& board, Orientation view, CellSet givens, Recorder& found) {
   const Digit p = *board.value(givens.first());
   const Digit q = *board.value(givens.last());
-  const auto otherP = placementIn(board, p, crossBeyondBox(view, givens.last()));
-  const auto otherQ = placementIn(board, q, crossBeyondBox(view, givens.first()));
+  const auto otherP = placementIn(board, p, view.crossBeyondBox(givens.last()));
+  const auto otherQ = placementIn(board, q, view.crossBeyondBox(givens.first()));
   if (!otherP || !otherQ || !board.givens().contains(*otherP)) return false;
   if (view.line(*otherP) == view.line(*otherQ)) return false;
 
@@ -98,9 +98,9 @@ bool tryLoopOfFive(const Board& board, Orientation view, CellSet givens, Recorde
     const Digit a = *board.value(passed);
     const Digit b = *board.value(open);
     const auto fifth =
-        placementIn(board, b, tall ? view.segment(passed) : lineBeyondBox(view, passed));
+        placementIn(board, b, tall ? view.segment(passed) : view.lineBeyondBox(passed));
     if (!fifth) continue;
-    return strikeClosing(board, a, b, corner(view, open, *fifth), tall ? kTallLoop : kSixCellLoop,
+    return strikeClosing(board, a, b, view.corner(open, *fifth), tall ? kTallLoop : kSixCellLoop,
                          found);
   }
   return false;
@@ -115,13 +115,13 @@ bool tryOpenLoop(const Board& board, Orientation view, Cell givenA, Cell givenB,
   const Digit a = *board.value(givenA);
   const Digit b = *board.value(givenB);
   const CellSet givenBs = board.placements(b) & board.givens();
-  const auto second = (givenBs & crossBeyondBox(view, givenA)).firstIfAny();
+  const auto second = (givenBs & view.crossBeyondBox(givenA)).firstIfAny();
   if (!second || board.placements(b).size() != 3) return false;
-  const CellSet lastBox = crossBeyondBox(view, givenB) - boxCells(*second);
+  const CellSet lastBox = view.crossBeyondBox(givenB) - boxCells(*second);
   const auto end = (board.bivalueCells() & board.places(a) & lastBox).firstIfAny();
   if (!end || !givenBs.intersects(view.segment(*end))) return false;
   const auto otherEnd =
-      (twinsOf(board, *end) & (view.segment(*second) - crossCells(view, givenB))).firstIfAny();
+      (twinsOf(board, *end) & (view.segment(*second) - view.crossCells(givenB))).firstIfAny();
   if (!otherEnd) return false;
 
   const CellSet ends{*end, *otherEnd};
@@ -149,18 +149,18 @@ bool tryLoopThroughGivens(const Board& board, Orientation view, CellSet givens, 
 //   B . | *
 bool tryLoopFromTwo(const Board& board, Orientation view, Digit a, Digit b, Recorder& found) {
   for (auto [start, next] : bothOrders(board.placements(a))) {
-    if (board.value(corner(view, start, next)) != b) continue;
-    const auto inBox = placementIn(board, b, crossCells(view, start) & boxCells(next));
-    const auto onLine = placementIn(board, b, lineBeyondBox(view, next));
+    if (board.value(view.corner(start, next)) != b) continue;
+    const auto inBox = placementIn(board, b, view.crossCells(start) & boxCells(next));
+    const auto onLine = placementIn(board, b, view.lineBeyondBox(next));
     return inBox && onLine &&
-           strikeClosing(board, a, b, corner(view, *inBox, *onLine), kSixCellLoop, found);
+           strikeClosing(board, a, b, view.corner(*inBox, *onLine), kSixCellLoop, found);
   }
   return false;
 }
 
 // The three boxes of a cross chute: that of the cell, then the other two.
 std::array<CellSet, 3> boxesFrom(Orientation view, Cell cell) {
-  const HouseSet others = housesMeeting(HouseKind::kBox, crossBeyondBox(view, cell));
+  const HouseSet others = housesMeeting(HouseKind::kBox, view.crossBeyondBox(cell));
   return {boxCells(cell), others.first().cells(), others.last().cells()};
 }
 
@@ -173,20 +173,20 @@ std::optional<Cell> closingCell(const Board& board, Orientation view, Digit a, D
   CellList alongLine;
   for (int i = 0; i < 3; ++i) {
     const Cell start = *placementIn(board, a, full[i]);
-    const auto onCross = placementIn(board, b, crossCells(view, start));
-    const auto onLine = placementIn(board, b, lineCells(view, start) & open[i]);
+    const auto onCross = placementIn(board, b, view.crossCells(start));
+    const auto onLine = placementIn(board, b, view.lineCells(start) & open[i]);
     if (!onCross || !onLine) return std::nullopt;
     alongCross.push_back(*onCross);
     alongLine.push_back(*onLine);
   }
   CellSet unmatched;
   for (int i = 0; i < 2; ++i) {
-    const auto back = placementIn(board, a, lineCells(view, alongCross[i]) & open[i]);
+    const auto back = placementIn(board, a, view.lineCells(alongCross[i]) & open[i]);
     if (!back) return std::nullopt;
     if (view.crossLine(*back) != view.crossLine(alongLine[i])) unmatched |= alongLine[i];
   }
   if (unmatched.size() != 1) return std::nullopt;
-  return corner(view, alongCross[2], unmatched.first());
+  return view.corner(alongCross[2], unmatched.first());
 }
 
 bool tryLoopFromFive(const Board& board, Orientation view, Digit a, Recorder& found) {

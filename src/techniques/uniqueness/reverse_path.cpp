@@ -32,7 +32,7 @@ bool tryPath(const Board& board, Digit a, Digit b, Recorder& found) {
   const std::optional<CellList> second = walkFrom(board, start, a, b, open);
   if (!first || !second || open.any()) return false;
   CellSet crossings;
-  for (Orientation view : kOrientations) crossings |= corner(view, first->back(), second->back());
+  for (Orientation view : kOrientations) crossings |= view.corner(first->back(), second->back());
   const auto target = (crossings & board.places(b)).firstIfAny();
   if (!target) return false;
 

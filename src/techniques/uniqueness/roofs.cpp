@@ -115,7 +115,7 @@ class LineRoofs {
     const DigitSet extras{x, y};
     const CellSet free = line_ - passedOver_;
     const CellSet bivalue = free & board_.bivalueCells();
-    const CellSet trivalue = free & trivalueCells(board_);
+    const CellSet trivalue = free & board_.trivalueCells();
     const CellSet withPair = board_.cellsWithAny(pattern_.pair);
     CellList starts = (bivalue & places(x)) - places(y) - withPair;
     starts.append((trivalue & places(x) & places(y)) - withPair);

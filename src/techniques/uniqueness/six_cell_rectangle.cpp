@@ -48,7 +48,7 @@ class RoofTests {
         roofs_(roofs),
         cells_{roofs.first, roofs.second},
         pair_{roofs.floorDigit, roofs.middleDigit},
-        line_(lineCells(view, roofs.first)),
+        line_(view.lineCells(roofs.first)),
         box_(boxCells(roofs.first)),
         besideHiddenTriple_(roofs.middleDigit) {}
 
@@ -69,7 +69,7 @@ class RoofTests {
   }
 
   std::optional<Deduction> blockOrNakedSubset() {
-    if (!cells_.within(trivalueCells(board_))) return std::nullopt;
+    if (!cells_.within(board_.trivalueCells())) return std::nullopt;
     const DigitSet extras = board_.candidatesIn(cells_) - pair_;
     if (extras.size() == 1) {
       return Deduction{kBlock, {}, (line_ | box_) - cells_, extras, extras | roofs_.middleDigit};
@@ -83,7 +83,7 @@ class RoofTests {
   // Grows the subset as a chain of cells from one extra back to the other.
   std::optional<Deduction> largerNakedSubset(DigitSet extras) {
     const CellSet bivalue = board_.bivalueCells() & line_;
-    const auto start = (bivalue & cellsWithOneOf(board_, extras)).firstIfAny();
+    const auto start = (bivalue & board_.cellsWithOneOf(extras)).firstIfAny();
     if (!start) return std::nullopt;
     const DigitSet third = extrasOf(*start) - extras;
     besideHiddenTriple_ = third;
@@ -108,16 +108,16 @@ class RoofTests {
 
   std::optional<Deduction> hiddenSubset() const {
     const CellSet withBoth = (board_.cellsWithAll(pair_) & line_) - cells_;
-    const CellSet withOne = cellsWithOneOf(board_, pair_) & line_;
+    const CellSet withOne = board_.cellsWithOneOf(pair_) & line_;
     if ((withBoth | withOne).size() != 1) return std::nullopt;
     const Cell third = (withBoth | withOne).first();
-    const int count = candidateCount(board_, third);
+    const int count = board_.candidateCount(third);
     if (withOne.any()) return count >= 3 ? hiddenTriple(third) : std::nullopt;
 
     if (box_.contains(third) && count >= 4) {
       return Deduction{kHiddenPair, {third}, third, ~pair_, pair_};
     }
-    if (!box_.contains(third) && (cells_ | third).within(trivalueCells(board_))) {
+    if (!box_.contains(third) && (cells_ | third).within(board_.trivalueCells())) {
       return Deduction{kTrivalueHiddenTriple, {third}, third, ~pair_, pair_};
     }
     return std::nullopt;
@@ -163,9 +163,9 @@ std::optional<Roofs> roofsOver(const Board& board, Orientation view, Cell floor,
   const CellSet open = board.places(middleDigit) & cellsWithAtLeast(board, 3);
   for (Digit floorDigit : middleDigits.size() == 2 ? floorPair - middleDigits : floorPair) {
     const CellSet fitting = open & board.places(floorDigit);
-    const auto roof = (fitting & (crossBeyondBox(view, floor) - boxCells(middle))).firstIfAny();
+    const auto roof = (fitting & (view.crossBeyondBox(floor) - boxCells(middle))).firstIfAny();
     if (!roof) continue;
-    const Cell otherRoof = corner(view, *roof, twin);
+    const Cell otherRoof = view.corner(*roof, twin);
     if (!fitting.contains(otherRoof)) break;
     return Roofs{*roof, otherRoof, floorDigit, middleDigit};
   }
@@ -174,7 +174,7 @@ std::optional<Roofs> roofsOver(const Board& board, Orientation view, Cell floor,
 
 bool tryMiddle(const Board& board, Orientation view, Cell floor, Cell twin, Cell middle,
                Recorder& found) {
-  const Cell otherMiddle = corner(view, middle, twin);
+  const Cell otherMiddle = view.corner(middle, twin);
   if (board.candidates(otherMiddle) != board.candidates(middle)) return false;
   const std::optional<Roofs> roofs = roofsOver(board, view, floor, twin, middle);
   if (!roofs) return false;
@@ -198,9 +198,9 @@ void findSixCellRectangle(const Board& board, Recorder& found) {
     for (Orientation view : kOrientations) {
       const auto twin = (twinsOf(board, floor) & view.segment(floor)).firstIfAny();
       if (!twin) continue;
-      for (CellSet middles : {board.bivalueCells() & cellsWithOneOf(board, pair),
-                              trivalueCells(board) & board.cellsWithAll(pair)}) {
-        for (Cell middle : crossBeyondBox(view, floor) & middles) {
+      for (CellSet middles : {board.bivalueCells() & board.cellsWithOneOf(pair),
+                              board.trivalueCells() & board.cellsWithAll(pair)}) {
+        for (Cell middle : view.crossBeyondBox(floor) & middles) {
           if (tryMiddle(board, view, floor, *twin, middle, found)) return;
         }
       }

@@ -18,7 +18,7 @@ struct Core {
   DigitSet triple;
 
   // The cells of the core's third box that line up with one of its cells.
-  CellSet beyond(Cell cell) const { return crossBeyondBox(view, cell) - boxCells(third); }
+  CellSet beyond(Cell cell) const { return view.crossBeyondBox(cell) - boxCells(third); }
 };
 
 std::optional<Cell> laterTwinInSegment(const Board& board, Orientation view, Cell cell) {
@@ -29,19 +29,19 @@ std::optional<Core> coreFrom(const Board& board, Orientation view, Cell first) {
   const auto second = laterTwinInSegment(board, view, first);
   if (!second) return std::nullopt;
   const CellSet twins = twinsOf(board, first);
-  const auto third = (twins & crossBeyondBox(view, first)).firstIfAny();
-  if (!third || !twins.contains(corner(view, *third, *second))) return std::nullopt;
-  return Core{view, first, *second, *third, corner(view, *third, *second), board.candidates(first)};
+  const auto third = (twins & view.crossBeyondBox(first)).firstIfAny();
+  if (!third || !twins.contains(view.corner(*third, *second))) return std::nullopt;
+  return Core{view, first, *second, *third, view.corner(*third, *second), board.candidates(first)};
 }
 
 //   abc abc | abc abc | ab ab+     The last cell cannot be a or b.
 bool strikeBesideBivalue(const Board& board, const Core& core, std::optional<Cell> bivalue,
                          NamesView names, Recorder& found) {
   if (!bivalue) return false;
-  const bool belowFirst = crossCells(core.view, core.first).contains(*bivalue);
-  const Cell target = corner(core.view, *bivalue, belowFirst ? core.second : core.first);
+  const bool belowFirst = core.view.crossCells(core.first).contains(*bivalue);
+  const Cell target = core.view.corner(*bivalue, belowFirst ? core.second : core.first);
   const DigitSet pair = board.candidates(*bivalue);
-  if (!holdsAll(board, target, pair) || candidateCount(board, target) < 3) return false;
+  if (!board.hasAll(target, pair) || board.candidateCount(target) < 3) return false;
   found.strike(pair, target, {core.first, core.second, core.third, core.fourth, *bivalue, target});
   return found.commit(names);
 }
@@ -73,13 +73,13 @@ bool tryLowestBivalue(const Board& board, const Core& core, Recorder& found) {
 bool tryBorescoper(const Board& board, const Core& core, Recorder& found) {
   const Orientation view = core.view;
   const CellSet twins = board.cellsWithExactly(core.triple);
-  const auto fifth = firstOf({twins & (crossSegment(view, core.third) - core.third),
-                              twins & (crossSegment(view, core.fourth) - core.fourth)});
+  const auto fifth = firstOf({twins & (view.crossSegment(core.third) - core.third),
+                              twins & (view.crossSegment(core.fourth) - core.fourth)});
   if (!fifth) return false;
-  const auto sixth = (twins & lineBeyondBox(view, *fifth)).firstIfAny();
+  const auto sixth = (twins & view.lineBeyondBox(*fifth)).firstIfAny();
   if (!sixth) return false;
-  const Cell target = corner(view, core.third, *sixth);
-  if (!holdsAll(board, target, core.triple) || twins.contains(target)) return false;
+  const Cell target = view.corner(core.third, *sixth);
+  if (!board.hasAll(target, core.triple) || twins.contains(target)) return false;
   found.strike(core.triple, target,
                {core.first, core.second, core.third, core.fourth, *fifth, *sixth, target});
   return found.commit({"三数探长致命结构-标准(p346-1)", "3-Digit Borescoper's DP Type 1"});
@@ -113,15 +113,15 @@ bool tryNakedPair(const Board& board, Orientation view, Cell first, Recorder& fo
       (board.bivalueCells() & board.cellsWithin(triple) & view.segment(first)).firstIfAny();
   if (!last) return false;
 
-  for (Cell roof : board.cellsWithAll(triple) & crossBeyondBox(view, first)) {
-    const Cell secondRoof = corner(view, roof, *second);
-    const Cell lastRoof = corner(view, roof, *last);
+  for (Cell roof : board.cellsWithAll(triple) & view.crossBeyondBox(first)) {
+    const Cell secondRoof = view.corner(roof, *second);
+    const Cell lastRoof = view.corner(roof, *last);
     const auto extras = twoExtras(board.candidates(roof), board.candidates(secondRoof),
                                   board.candidates(lastRoof), triple, board.candidates(*last));
     if (!extras) continue;
-    const auto partner = (board.cellsWithExactly(*extras) & lineBeyondBox(view, roof)).firstIfAny();
+    const auto partner = (board.cellsWithExactly(*extras) & view.lineBeyondBox(roof)).firstIfAny();
     if (!partner) continue;
-    found.strike(*extras, lineBeyondBox(view, roof) - *partner,
+    found.strike(*extras, view.lineBeyondBox(roof) - *partner,
                  {first, *second, *last, roof, secondRoof, lastRoof, *partner});
     found.highlightCandidates(view.segment(roof) | *partner, *extras);
     found.commit({"  6格拓展矩形(p116)", "英文名：XR Size 6 Type 6"});
@@ -141,7 +141,7 @@ bool tryBlock(const Board& board, Orientation view, CellSet floor, Recorder& fou
                             board.candidates(floor.nth(2))};
   if ((pairs[0] ^ pairs[1]) != pairs[2]) return false;
 
-  for (Cell roof : board.cellsWithAll(pairs[0]) & crossBeyondBox(view, floor.first())) {
+  for (Cell roof : board.cellsWithAll(pairs[0]) & view.crossBeyondBox(floor.first())) {
     const CellSet roofs = view.segment(roof);
     const DigitSet second = board.candidates(roofs.nth(1));
     const DigitSet last = board.candidates(roofs.nth(2));
@@ -166,7 +166,7 @@ bool tryBlock(const Board& board, Orientation view, CellSet floor, Recorder& fou
 
 void findThreeDigitRectangle(const Board& board, Recorder& found) {
   for (Orientation view : kOrientations) {
-    for (Cell first : trivalueCells(board)) {
+    for (Cell first : board.trivalueCells()) {
       const std::optional<Core> core = coreFrom(board, view, first);
       if (core && tryFirstBivalue(board, *core, found)) return;
       if (tryNakedPair(board, view, first, found)) return;
@@ -183,7 +183,7 @@ void findThreeDigitRectangle(const Board& board, Recorder& found) {
 
 void findBorescoperPattern(const Board& board, Recorder& found) {
   for (const auto tryCore : {tryLowestBivalue, tryBorescoper}) {
-    for (Cell first : trivalueCells(board)) {
+    for (Cell first : board.trivalueCells()) {
       for (Orientation view : {Orientation::columns(), Orientation::rows()}) {
         const std::optional<Core> core = coreFrom(board, view, first);
         if (core && tryCore(board, *core, found)) return;

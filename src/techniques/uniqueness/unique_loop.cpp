@@ -16,24 +16,24 @@ namespace {
 
 // Walks along lines and cross lines in turn, always to the first cell that holds the start's pair.
 std::optional<CellList> walkLoop(const Board& board, Orientation view, Cell start) {
-  const auto second = (twinsOf(board, start) & lineCells(view, start)).firstIfAny();
+  const auto second = (twinsOf(board, start) & view.lineCells(start)).firstIfAny();
   if (!second) return std::nullopt;
   CellList loop{start, *second};
   CellSet open = board.cellsWithAll(board.candidates(start)) - start - *second;
   do {
     for (Orientation step : {view.transposed(), view}) {
-      const auto next = (open & lineCells(step, loop.back())).firstIfAny();
+      const auto next = (open & step.lineCells(loop.back())).firstIfAny();
       if (!next) return std::nullopt;
       loop.push_back(*next);
       open -= *next;
     }
-  } while (!crossCells(view, start).contains(loop.back()));
+  } while (!view.crossCells(start).contains(loop.back()));
   return loop;
 }
 
 // The guards are the roofs. A lone guard makes do with the cell before it, or else with itself.
 std::optional<RoofedPattern> withRoofs(const Board& board, const CellList& loop) {
-  const auto isGuard = [&](Cell cell) { return candidateCount(board, cell) > 2; };
+  const auto isGuard = [&](Cell cell) { return board.candidateCount(cell) > 2; };
   const auto guardCount = std::ranges::count_if(loop, isGuard);
   if (guardCount != 1 && guardCount != 2) return std::nullopt;
   const Cell* guard = std::ranges::find_if(loop, isGuard);

@@ -15,12 +15,12 @@ namespace {
 bool tryRoofsOver(const Board& board, Orientation view, Cell floor, Cell twin, Recorder& found) {
   const DigitSet pair = board.candidates(floor);
   const CellSet complete = board.cellsWithAll(pair);
-  const CellSet incomplete = cellsWithOneOf(board, pair);
+  const CellSet incomplete = board.cellsWithOneOf(pair);
   CellSet passedOver;
   for (CellSet choice : {complete, incomplete}) {
-    for (Cell roof : crossBeyondBox(view, floor) & choice) {
+    for (Cell roof : view.crossBeyondBox(floor) & choice) {
       passedOver |= roof;
-      const Cell otherRoof = corner(view, roof, twin);
+      const Cell otherRoof = view.corner(roof, twin);
       if (!(complete | incomplete).contains(otherRoof)) continue;
       passedOver |= otherRoof;
       if (!complete.intersects({roof, otherRoof})) continue;

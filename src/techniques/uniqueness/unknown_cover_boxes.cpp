@@ -21,15 +21,15 @@ bool tryWing(const Board& board, House box, Recorder& found) {
   if (cells.size() != 3 || bivalueCells.size() != 1) return false;
   const Cell bivalue = bivalueCells.first();
   const DigitSet pair = board.candidates(bivalue);
-  const CellSet trivalue = cells & trivalueCells(board);
+  const CellSet trivalue = cells & board.trivalueCells();
 
   for (Orientation view : kOrientations) {
-    for (Cell target : trivalue - lineCells(view, bivalue)) {
-      const auto twin = (twinsOf(board, bivalue) & crossBeyondBox(view, target)).firstIfAny();
+    for (Cell target : trivalue - view.lineCells(bivalue)) {
+      const auto twin = (twinsOf(board, bivalue) & view.crossBeyondBox(target)).firstIfAny();
       if (!twin) continue;
-      const CellSet thirdBox = boxCells((crossBeyondBox(view, target) - boxCells(*twin)).first());
+      const CellSet thirdBox = boxCells((view.crossBeyondBox(target) - boxCells(*twin)).first());
       const CellSet places = board.cellsWithAny(pair) & thirdBox;
-      if (places.empty() || !places.within(crossCells(view, bivalue) | crossCells(view, target))) {
+      if (places.empty() || !places.within(view.crossCells(bivalue) | view.crossCells(target))) {
         continue;
       }
       for (auto [digit, other] : bothOrders(pair)) {
@@ -50,16 +50,16 @@ bool tryWing(const Board& board, House box, Recorder& found) {
 //   -------+----
 //      xyz | xyz
 bool tryGuardians(const Board& board, Orientation view, Cell start, Cell other, Recorder& found) {
-  const auto twin = (twinsOf(board, start) & lineBeyondBox(view, start)).firstIfAny();
+  const auto twin = (twinsOf(board, start) & view.lineBeyondBox(start)).firstIfAny();
   if (!twin) return false;
   const DigitSet pair = board.candidates(start);
-  const CellSet guardians = trivalueCells(board) & board.cellsWithAll(pair);
-  for (Cell guardian : crossBeyondBox(view, *twin) & guardians) {
-    const Cell second = corner(view, guardian, other);
+  const CellSet guardians = board.trivalueCells() & board.cellsWithAll(pair);
+  for (Cell guardian : view.crossBeyondBox(*twin) & guardians) {
+    const Cell second = view.corner(guardian, other);
     if (board.candidates(second) != board.candidates(guardian)) continue;
     const DigitSet z = board.candidates(guardian) - pair;
     const CellList cause{std::min(start, other), std::max(start, other), *twin, guardian, second};
-    if (!found.strike(z, lineCells(view, guardian) - guardian - second, cause)) continue;
+    if (!found.strike(z, view.lineCells(guardian) - guardian - second, cause)) continue;
     found.highlight({guardian, second}, z);
     return found.commit({"袋鼠(死环)(p320-2)", "Guardian Pair Unknown Cover"});
   }
@@ -95,14 +95,14 @@ bool isConfined(const Board& board, Orientation view, Digit z, Cell top, Cell bo
 bool tryRectangleToWideCorner(const Board& board, Orientation view, Cell bivalue, Recorder& found) {
   const DigitSet pair = board.candidates(bivalue);
   const auto near =
-      (trivalueCells(board) & board.cellsWithAll(pair) & view.segment(bivalue)).firstIfAny();
+      (board.trivalueCells() & board.cellsWithAll(pair) & view.segment(bivalue)).firstIfAny();
   if (!near) return false;
-  const auto along = (twinsOf(board, *near) & lineBeyondBox(view, *near)).firstIfAny();
-  const auto across = (twinsOf(board, *near) & crossSegment(view, *near)).firstIfAny();
+  const auto along = (twinsOf(board, *near) & view.lineBeyondBox(*near)).firstIfAny();
+  const auto across = (twinsOf(board, *near) & view.crossSegment(*near)).firstIfAny();
   if (!along || !across) return false;
-  const Cell target = corner(view, *across, *along);
+  const Cell target = view.corner(*across, *along);
   const Digit z = (board.candidates(*near) - pair).first();
-  return holdsAll(board, target, pair | z) && candidateCount(board, target) >= 4 &&
+  return board.hasAll(target, pair | z) && board.candidateCount(target) >= 4 &&
          isConfined(board, view, z, *near, *across) &&
          strikeInRectangle({bivalue, *near, *along, *across, target}, target, z,
                            "袋鼠(唯一矩形) (p323)", found);
@@ -114,15 +114,15 @@ bool tryRectangleFromWideCorner(const Board& board, Orientation view, Cell bival
                                 Recorder& found) {
   const DigitSet pair = board.candidates(bivalue);
   const auto along =
-      (trivalueCells(board) & board.cellsWithAll(pair) & lineBeyondBox(view, bivalue)).firstIfAny();
+      (board.trivalueCells() & board.cellsWithAll(pair) & view.lineBeyondBox(bivalue)).firstIfAny();
   if (!along) return false;
   const DigitSet triple = board.candidates(*along);
   const CellSet wide = board.cellsWithCount(4) & board.cellsWithAll(triple);
   const auto near = (wide & view.segment(bivalue)).firstIfAny();
   if (!near) return false;
-  const auto across = (twinsOf(board, *along) & crossSegment(view, *near)).firstIfAny();
+  const auto across = (twinsOf(board, *along) & view.crossSegment(*near)).firstIfAny();
   if (!across) return false;
-  const Cell target = corner(view, *across, *along);
+  const Cell target = view.corner(*across, *along);
   if (board.candidates(target) != triple) return false;
 
   const Digit z = (triple - pair).first();

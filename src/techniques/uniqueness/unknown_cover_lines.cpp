@@ -13,8 +13,8 @@ class Gaps {
  public:
   Gaps(const Board& board, Orientation view) : empty_(board.emptyCells()), view_(view) {}
 
-  CellSet onLine(Cell cell) const { return empty_ & lineCells(view_, cell); }
-  CellSet onCross(Cell cell) const { return empty_ & crossCells(view_, cell); }
+  CellSet onLine(Cell cell) const { return empty_ & view_.lineCells(cell); }
+  CellSet onCross(Cell cell) const { return empty_ & view_.crossCells(cell); }
   CellSet inBox(Cell cell) const { return empty_ & boxCells(cell); }
 
  private:
@@ -27,12 +27,12 @@ class Gaps {
 std::optional<CellList> followCrossLine(const Board& board, Orientation view, Cell from, Cell end) {
   const Gaps gaps(board, view);
   const CellSet cross = gaps.onCross(from);
-  if (cross.size() != 3 || !cross.within(trivalueCells(board)) || aloneInBox(cross) != cross) {
+  if (cross.size() != 3 || !cross.within(board.trivalueCells()) || aloneInBox(cross) != cross) {
     return std::nullopt;
   }
   const CellSet farEnds = CellSet{cross.first(), cross.last()} - boxCells(end);
   const auto turn =
-      ((trivalueCells(board) & boxCells(end)) - gaps.onCross(end) - cross).firstIfAny();
+      ((board.trivalueCells() & boxCells(end)) - gaps.onCross(end) - cross).firstIfAny();
   if (farEnds.size() != 1 || !turn) return std::nullopt;
   const Cell far = farEnds.first();
   const auto back = (gaps.inBox(far) & gaps.onCross(*turn)).firstIfAny();
@@ -75,9 +75,9 @@ bool patternForces(const Board& board, CellSet pattern, Cell target, Digit force
 bool tryAuxiliaryDigit(const Board& board, Orientation view, CellSet start, Recorder& found) {
   const Gaps gaps(board, view);
   const Cell middle = start.nth(1);
-  const CellSet wideEnd = (start - middle) & trivalueCells(board);
+  const CellSet wideEnd = (start - middle) & board.trivalueCells();
   const CellSet cross = gaps.onCross(middle);
-  if (candidateCount(board, middle) != 3 || wideEnd.size() != 1 ||
+  if (board.candidateCount(middle) != 3 || wideEnd.size() != 1 ||
       !start.intersects(board.bivalueCells()) || cross.size() != 3 || cross.nth(1) != middle) {
     return false;
   }
@@ -85,7 +85,7 @@ bool tryAuxiliaryDigit(const Board& board, Orientation view, CellSet start, Reco
   const DigitSet pair = board.candidatesIn(cross - lone - middle);
   if (lone.size() != 1 || pair.size() != 2) return false;
   if (std::ranges::none_of(bothOrders(start - middle), [&](std::pair<Cell, Cell> ends) {
-        return gaps.inBox(ends.first).size() == 3 && holdsAll(board, ends.second, pair);
+        return gaps.inBox(ends.first).size() == 3 && board.hasAll(ends.second, pair);
       })) {
     return false;
   }
@@ -100,7 +100,7 @@ bool tryAuxiliaryDigit(const Board& board, Orientation view, CellSet start, Reco
   for (Cell from : lineEnds) {
     const std::optional<CellList> path = followCrossLine(board, view, from, wideEnd.first());
     if (!path) continue;
-    const Cell target = corner(view, from, path->back());
+    const Cell target = view.corner(from, path->back());
     const DigitSet auxiliary = board.candidates(target) - pair - z;
     if (auxiliary.empty()) continue;
     CellList cause = start;
@@ -139,7 +139,7 @@ std::optional<Opening> openingOf(const Board& board, Orientation view, CellSet l
   const Cell middle = line.nth(1);
   const Cell other = (line - lone - middle).first();
   const DigitSet pair = board.candidates(lone);
-  if (pair.size() != 2 || !(line - lone).within(trivalueCells(board)) ||
+  if (pair.size() != 2 || !(line - lone).within(board.trivalueCells()) ||
       gaps.inBox(middle).size() != 3) {
     return std::nullopt;
   }
@@ -156,7 +156,7 @@ bool tryOneCell(const Board& board, Orientation view, const Opening& opening, Re
   const CellSet cross = gaps.onCross(opening.offLine);
   if (cross.size() != 2) return false;
   const Cell entry = otherThan(opening.offLine, cross);
-  const CellSet fitting = gaps.inBox(entry) & trivalueCells(board) & board.places(opening.z);
+  const CellSet fitting = gaps.inBox(entry) & board.trivalueCells() & board.places(opening.z);
   const auto beside = ((fitting & gaps.onLine(entry)) - entry).firstIfAny();
   if (gaps.inBox(entry).size() != 3 || !beside) return false;
   const auto target = (fitting - gaps.onLine(entry) - gaps.onCross(*beside) - cross).firstIfAny();
@@ -180,7 +180,7 @@ bool tryOneCell(const Board& board, Orientation view, const Opening& opening, Re
 // of the cross chute.
 bool tryThreeCells(const Board& board, Orientation view, const Opening& opening, Recorder& found) {
   const Gaps gaps(board, view);
-  const CellSet withZ = trivalueCells(board) & board.places(opening.z);
+  const CellSet withZ = board.trivalueCells() & board.places(opening.z);
   const CellSet bivalue = board.cellsWithExactly(opening.pair);
   const CellSet besideLone = gaps.inBox(opening.lone) - gaps.onCross(opening.lone);
   if (gaps.inBox(opening.lone).size() != 3 || besideLone.size() != 2 || !besideLone.within(withZ)) {
@@ -198,12 +198,12 @@ bool tryThreeCells(const Board& board, Orientation view, const Opening& opening,
     return false;
   }
 
-  const Cell second = corner(view, besideTurn.first(), opening.offLine);
-  const Cell level = corner(view, turn, opening.middle);
+  const Cell second = view.corner(besideTurn.first(), opening.offLine);
+  const Cell level = view.corner(turn, opening.middle);
   const auto last = (bivalue & gaps.inBox(second) & gaps.onCross(opening.other)).firstIfAny();
   const auto third = (gaps.onCross(opening.other) - opening.other - boxCells(second)).firstIfAny();
   const CellSet crossings{opening.offLine, opening.middle, opening.other};
-  if (!withZ.contains(second) || candidateCount(board, level) != 3 || !last || !third ||
+  if (!withZ.contains(second) || board.candidateCount(level) != 3 || !last || !third ||
       !board.has(*third, opening.z) || gaps.inBox(second).size() != 3 ||
       crossings.firstWhere([&](Cell cell) { return gaps.onCross(cell).size() != 3; })) {
     return false;

@@ -10,48 +10,9 @@
 // The few words in which the patterns of this family are told.
 namespace qelvani::uniqueness {
 
-constexpr CellSet boxCells(Cell cell) { return boxOf(cell).cells(); }
-constexpr CellSet lineCells(Orientation view, Cell cell) { return view.line(cell).cells(); }
-constexpr CellSet crossCells(Orientation view, Cell cell) { return view.crossLine(cell).cells(); }
-constexpr CellSet crossSegment(Orientation view, Cell cell) {
-  return view.transposed().segment(cell);
-}
-constexpr CellSet lineBeyondBox(Orientation view, Cell cell) {
-  return lineCells(view, cell) - boxCells(cell);
-}
-constexpr CellSet crossBeyondBox(Orientation view, Cell cell) {
-  return crossCells(view, cell) - boxCells(cell);
-}
-constexpr bool sameBox(Cell a, Cell b) { return boxOf(a) == boxOf(b); }
-
-// The cell on the line of one cell and the cross line of another.
-constexpr Cell corner(Orientation view, Cell onLine, Cell onCrossLine) {
-  return crossing(view.line(onLine), view.crossLine(onCrossLine));
-}
 // The cell of a line that stands level with a cell of a parallel line.
 constexpr Cell facing(House line, Cell cell) {
   return crossing(line, Orientation::along(line).crossLine(cell));
-}
-constexpr std::array<CellSet, 3> segmentsOf(House line) {
-  const Orientation view = Orientation::along(line);
-  const auto at = [&](int position) { return view.segment(view.at(line.number(), position)); };
-  return {at(1), at(4), at(7)};
-}
-// The two lines that share a chute with the line.
-constexpr HouseSet siblingLines(House line) {
-  return Orientation::along(line).chuteLines((line.number() + 2) / 3) - line;
-}
-
-// What is left of two cells, digits or houses without one of them.
-template <typename Element>
-constexpr Element otherThan(Element element, SmallSet<Element> two) {
-  return (two - element).first();
-}
-
-// Two cells, digits or houses, first in ascending and then in descending order.
-template <typename Element>
-constexpr std::array<std::pair<Element, Element>, 2> bothOrders(SmallSet<Element> two) {
-  return {{{two.first(), two.last()}, {two.last(), two.first()}}};
 }
 
 // The first cell of the first choice that has any.
@@ -62,19 +23,10 @@ constexpr std::optional<Cell> firstOf(std::initializer_list<CellSet> choices) {
   return std::nullopt;
 }
 
-inline int candidateCount(const Board& board, Cell cell) { return board.candidates(cell).size(); }
-inline bool holdsAll(const Board& board, Cell cell, DigitSet digits) {
-  return board.candidates(cell).contains(digits);
-}
-inline CellSet trivalueCells(const Board& board) { return board.cellsWithCount(3); }
 inline CellSet cellsWithAtLeast(const Board& board, int count) {
   CellSet cells = board.emptyCells();
   for (int fewer = 0; fewer < count; ++fewer) cells -= board.cellsWithCount(fewer);
   return cells;
-}
-// The cells that have one of two digits, but not both.
-inline CellSet cellsWithOneOf(const Board& board, DigitSet pair) {
-  return board.places(pair.first()) ^ board.places(pair.last());
 }
 // The other cells with just the same candidates.
 inline CellSet twinsOf(const Board& board, Cell cell) {
@@ -86,9 +38,6 @@ inline bool isConjugate(const Board& board, Digit digit, House house) {
   return board.places(digit, house).size() == 2;
 }
 
-inline CellSet filledCells(const Board& board, House house) {
-  return board.filledCells() & house.cells();
-}
 // The filled cells that are no givens. A second solution could have other digits there.
 inline CellSet solvedCells(const Board& board) { return board.filledCells() - board.givens(); }
 

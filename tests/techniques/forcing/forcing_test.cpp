@@ -199,7 +199,7 @@ TEST(Forcing, CellPlacementByTwoLinksGivesUpAtTwentyPivots) {
   EXPECT_EQ(struck(run("程序64", boardOf(nineteen), {4, 1})), "362 363");
 
   const Board twenty = boardOf(nineteen + " 119");
-  ASSERT_EQ(twenty.cellsWithCount(3).size(), 20);
+  ASSERT_EQ(twenty.trivalueCells().size(), 20);
   EXPECT_TRUE(run("程序64", twenty, {4, 1}).empty());
 }
 

@@ -4,7 +4,7 @@
 
 #include "board/board.h"
 
-namespace qelvani::als {
+namespace qelvani {
 
 // Narrows cells down by their candidates, so that a pattern's cell reads as its description:
 //
@@ -45,4 +45,4 @@ class Sieve {
   CellSet cells_;
 };
 
-}  // namespace qelvani::als
+}  // namespace qelvani
