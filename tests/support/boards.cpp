@@ -52,6 +52,14 @@ Board boardOf(std::string_view text) {
   return position.start().board();
 }
 
+Board boardWith(std::initializer_list<Places> confined, std::string_view narrowed) {
+  Board board = boardOf(narrowed);
+  for (const Places& places : confined) {
+    board.strike(Digit(places.digit), places.house.cells() - cells(places.ids));
+  }
+  return board;
+}
+
 Board afterSingles(Board board) {
   while (const std::optional<Single> single = findSingle(board)) {
     board.place(single->cell, single->digit);
@@ -106,6 +114,10 @@ std::string ids(const CellList& list) {
 
 CellSet cellsCoded(const Part& part, CellCode code) {
   return kCells.where([&](Cell cell) { return part.marks[cell].code == code; });
+}
+
+CellSet cellsClassed(const Part& part, ColourClass colourClass) {
+  return kCells.where([&](Cell cell) { return part.marks[cell].colourClass == colourClass; });
 }
 
 bool strikes(const Finding& finding, int candidate) {

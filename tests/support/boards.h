@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,16 @@ namespace qelvani::test {
 //
 // Cells that no word narrows keep every candidate that no value excludes.
 Board boardOf(std::string_view text);
+
+// The only places of a digit in a house.
+struct Places {
+  int digit;
+  House house;
+  std::string_view ids;
+};
+// The board of boardOf(narrowed), with digits confined to these places.
+Board boardWith(std::initializer_list<Places> confined, std::string_view narrowed = "");
+
 // The board once singles have run out.
 Board afterSingles(Board board);
 
@@ -33,6 +44,7 @@ std::string pattern(const Part& part);       // The highlighted candidates, like
 std::string links(const Part& part);         // "11-15:5 15-35:5"
 std::string ids(const CellList& list);       // "23 11", in the list's order
 CellSet cellsCoded(const Part& part, CellCode code);
+CellSet cellsClassed(const Part& part, ColourClass colourClass);
 bool strikes(const Finding& finding, int candidate);  // 115: row, column, digit
 
 }  // namespace qelvani::test

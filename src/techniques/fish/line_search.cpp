@@ -141,7 +141,7 @@ class LineSearch {
     const int taken = chosen.bands.size();
     for (House line : rest) {
       const HouseSet crossed = crossed_[line];
-      const int band = (line.number() + 2) / 3;
+      const int band = chuteOfLine(line);
       if (!kLengths[taken].contains(crossed.size()) || !kBands[taken].contains(band)) continue;
       if ((chosen.covers | crossed).size() > mostCovers_) continue;
 

@@ -8,21 +8,6 @@
 namespace qelvani::test {
 namespace {
 
-// A digit's only places in a house.
-struct Places {
-  int digit;
-  House house;
-  const char* cells;
-};
-
-Board boardWith(std::string_view text, std::initializer_list<Places> confined) {
-  Board board = boardOf(text);
-  for (const Places& places : confined) {
-    board.strike(Digit(places.digit), places.house.cells() - cells(places.cells));
-  }
-  return board;
-}
-
 constexpr auto box = House::box;
 constexpr auto row = House::row;
 constexpr auto column = House::column;
@@ -32,8 +17,7 @@ std::string cause(const Part& part) { return ids(part.leadingStrike().cause); }
 TEST(Chains, EveryVariantFires) { expectEveryVariantFires("chains"); }
 
 TEST(XChain, ListsAndDrawsTheChainInOrder) {
-  const Finding finding =
-      run("程序40", boardWith("", {{5, row(1), "11 15"}, {5, row(4), "41 46"}}));
+  const Finding finding = run("程序40", boardWith({{5, row(1), "11 15"}, {5, row(4), "41 46"}}));
   ASSERT_EQ(finding.parts.size(), 1);
   EXPECT_EQ(struck(finding), "265 365 555 655");
   EXPECT_EQ(cause(finding.parts[0]), "15 11 41 46");
@@ -43,7 +27,7 @@ TEST(XChain, ListsAndDrawsTheChainInOrder) {
 
 TEST(AlternatingChain, ALoopClearsTheCellsWhereItSwitchesDigit) {
   const Finding finding =
-      run("程序42", boardWith("r1c1{123} r1c5{124}", {{1, row(1), "11 15"}, {2, row(1), "11 15"}}));
+      run("程序42", boardWith({{1, row(1), "11 15"}, {2, row(1), "11 15"}}, "r1c1{123} r1c5{124}"));
   ASSERT_EQ(finding.parts.size(), 1);
   EXPECT_EQ(struck(finding), "113 154");
   EXPECT_EQ(cause(finding.parts[0]), "11 15 15 11");
@@ -52,7 +36,7 @@ TEST(AlternatingChain, ALoopClearsTheCellsWhereItSwitchesDigit) {
 }
 
 TEST(AlternatingChain, RunsThroughGroupsAndBivalueCells) {
-  const Finding finding = run("程序44", boardWith("r3c3{56} r3c9{56}", {{5, row(1), "11 12 17"}}));
+  const Finding finding = run("程序44", boardWith({{5, row(1), "11 12 17"}}, "r3c3{56} r3c9{56}"));
   const Part& part = finding.parts.at(0);
   EXPECT_EQ(struck(part), "215 225 235 275 285 295 315 316 325 326 346 356 366 375 376 385 386");
   EXPECT_EQ(cause(part), "11 12 17 39 33");
@@ -99,10 +83,11 @@ TEST(XyChain, TheLastPartGathersAllLaterChains) {
 
 TEST(TrivalueHub, TheBranchesFollowTheDigitsOfTheTarget) {
   const auto hubWith = [](const std::string& relay) {
-    return run("程序62", boardWith("r5c5{123} r1c1{13} " + relay, {{1, column(1), "11 51"},
-                                                                   {1, row(1), "11 14"},
-                                                                   {3, column(2), "22 52"},
-                                                                   {2, column(8), "58 88"}}));
+    return run("程序62", boardWith({{1, column(1), "11 51"},
+                                    {1, row(1), "11 14"},
+                                    {3, column(2), "22 52"},
+                                    {2, column(8), "58 88"}},
+                                   "r5c5{123} r1c1{13} " + relay));
   };
   const Finding finding = hubWith("r8c7{24} r8c4{124}");
   ASSERT_EQ(struck(finding), "113");
@@ -114,7 +99,7 @@ TEST(TrivalueHub, TheBranchesFollowTheDigitsOfTheTarget) {
 
 TEST(WeakAls, StopsAtTheDirectTestWhereTheOutletsMeet) {
   const Finding finding =
-      run("程序53", boardWith("r1c1{12}", {{1, column(4), "14 54"}, {2, column(5), "15 45 55"}}));
+      run("程序53", boardWith({{1, column(4), "14 54"}, {2, column(5), "15 45 55"}}, "r1c1{12}"));
   ASSERT_EQ(finding.parts.size(), 1);
   EXPECT_EQ(struck(finding), "542");
   EXPECT_EQ(cause(finding.parts[0]), "11 14 54 15 45 55");
@@ -134,9 +119,9 @@ TEST(BurredNakedPair, ALoopAlsoLocksTheOtherDigitOfThePair) {
 
 TEST(BurredHiddenTriple, ANakedPairStrikesOnlyWhatTheTripleHasNoRoomFor) {
   const auto struckWith = [](const std::string& nakedPair) {
-    return struck(run("程序58", boardWith("r7c7{15} " + nakedPair, {{1, row(1), "11 12 17"},
-                                                                    {2, row(1), "11 14"},
-                                                                    {3, row(1), "12 14"}})));
+    return struck(run(
+        "程序58", boardWith({{1, row(1), "11 12 17"}, {2, row(1), "11 14"}, {3, row(1), "12 14"}},
+                            "r7c7{15} " + nakedPair)));
   };
   EXPECT_EQ(struckWith("r7c1{456} r5c1{46}"), "114 116");
   EXPECT_EQ(struckWith("r7c2{345} r5c2{34}"), "");
@@ -144,17 +129,18 @@ TEST(BurredHiddenTriple, ANakedPairStrikesOnlyWhatTheTripleHasNoRoomFor) {
 
 TEST(BurredHiddenPair, ThePairKeepsItsSecondDigitEvenWithAThird) {
   const auto struckWith = [](const std::string& lastCell) {
-    return struck(run("程序60", boardWith("r7c7{14} " + lastCell, {{1, row(1), "11 12 17"},
-                                                                   {2, box(1), "11 12"},
-                                                                   {3, box(1), "11 12 33"}})));
+    return struck(
+        run("程序60",
+            boardWith({{1, row(1), "11 12 17"}, {2, box(1), "11 12"}, {3, box(1), "11 12 33"}},
+                      "r7c7{14} " + lastCell)));
   };
   EXPECT_EQ(struckWith("r7c1{34}"), "113");
   EXPECT_EQ(struckWith("r7c1{24}"), "");
 }
 
 TEST(RegionForcingChain, StrikesOnlyTheTarget) {
-  const Finding finding = run("程序61", boardWith("r4c1{12} r7c1{123} r5c5{14} r5c9{14}",
-                                                  {{1, row(1), "11 15 19"}, {3, row(8), "82 85"}}));
+  const Finding finding = run("程序61", boardWith({{1, row(1), "11 15 19"}, {3, row(8), "82 85"}},
+                                                  "r4c1{12} r7c1{123} r5c5{14} r5c9{14}"));
   ASSERT_EQ(struck(finding), "851");
   EXPECT_EQ(links(finding.parts[0]),
             "11-15:1 15-19:1 11-41:1 15-85:1 71-82:3 82-85:3 85-55:1 55-59:4 59-19:1");
@@ -182,22 +168,22 @@ TEST(AlmostRectangle, LinksTheTwoThingsThatKeepItFromBeingDeadly) {
   for (const auto& [board, starts] : std::initializer_list<std::pair<Board, const char*>>{
            {boardOf(triples + "r4c2{124} r4c1{12}"), "1:11.3=42.4"},
            {boardOf(triples + "r4c2{124} r4c1{124}"), "2:11.3=42.4 2:41.4=12.3"},
-           {boardWith(triples + "r4c2{1245}", {{1, box(4), "41 42"}, {2, row(4), "41 42 48 49"}}),
+           {boardWith({{1, box(4), "41 42"}, {2, row(4), "41 42 48 49"}}, triples + "r4c2{1245}"),
             "3:11.3=48.2"},
            {boardOf(oneExtra + "r4c2{12} r4c1{124}"), "7:12.3=41.4 7:41.4=12.3"},
            {boardOf(oneExtra + "r4c2{12} r4c1{1245}"), ""},
-           {boardWith(oneExtra, {{1, row(4), "41 42"}, {2, row(4), "41 42 47"}}), "8:12.3=47.2"},
-           {boardWith(oneExtra, {{1, row(4), "41 42"}, {2, row(4), "41 42 43 47"}}), ""},
+           {boardWith({{1, row(4), "41 42"}, {2, row(4), "41 42 47"}}, oneExtra), "8:12.3=47.2"},
+           {boardWith({{1, row(4), "41 42"}, {2, row(4), "41 42 43 47"}}, oneExtra), ""},
            {boardOf(pairs + "r4c2{1234} r4c1{123}"), "9:41.3=42.4"},
-           {boardWith(pairs, {{1, box(4), "41 42 53"}, {2, row(4), "41 42 47"}}), "5:53.1=47.2"},
+           {boardWith({{1, box(4), "41 42 53"}, {2, row(4), "41 42 47"}}, pairs), "5:53.1=47.2"},
        }) {
     EXPECT_EQ(rectangleStarts(board), starts);
   }
 }
 
 TEST(AlmostRectangle, BothModulesShowALockedRectangleAlike) {
-  const Board board = boardWith("r1c1{12} r1c2{12} r7c7{15} r2c8{25}",
-                                {{1, row(4), "41 42 47"}, {2, row(4), "41 42 48"}});
+  const Board board = boardWith({{1, row(4), "41 42 47"}, {2, row(4), "41 42 48"}},
+                                "r1c1{12} r1c2{12} r7c7{15} r2c8{25}");
   for (const char* module : {"程序021", "程序022"}) {
     const Part part = run(module, board, {2, 0}).parts.at(0);
     EXPECT_EQ(struck(part), "175 275 375 785 885 985");
@@ -211,7 +197,7 @@ TEST(AlmostRectangle, BothModulesShowALockedRectangleAlike) {
 TEST(AlmostAvoidableRectangle, NeedsCornersThatWereNotGiven) {
   const auto findWith = [](const std::string& corner) {
     return run("程序023",
-               boardWith("r1c1{12} r1c2=3 r4c2{145} r7c7{12} " + corner, {{1, row(4), "42 47"}}));
+               boardWith({{1, row(4), "42 47"}}, "r1c1{12} r1c2=3 r4c2{145} r7c7{12} " + corner));
   };
   const Finding finding = findWith("r4c1=3");
   ASSERT_EQ(struck(finding), "172 712");

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "places.h"
+#include "support/boards.h"
 #include "support/firing.h"
 
 namespace qelvani::test {

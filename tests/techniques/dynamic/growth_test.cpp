@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "places.h"
+#include "support/boards.h"
 #include "techniques/dynamic/figure.h"
 
 namespace qelvani::test {

@@ -38,10 +38,6 @@ Part onlyPart(std::string_view module, const std::string& board) {
   return finding.parts.at(0);
 }
 
-CellSet cellsClassed(const Part& part, ColourClass colourClass) {
-  return kCells.where([&](Cell cell) { return part.marks[cell].colourClass == colourClass; });
-}
-
 Cell mirrored(Cell cell) { return Cell::at(cell.column(), cell.row()); }
 
 Board transposed(const Board& board) {

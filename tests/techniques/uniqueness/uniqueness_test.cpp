@@ -8,10 +8,6 @@
 namespace qelvani::test {
 namespace {
 
-CellSet cellsClassed(const Part& part, ColourClass colourClass) {
-  return kCells.where([&](Cell cell) { return part.marks[cell].colourClass == colourClass; });
-}
-
 // The word of boardOf() that leaves the digit these columns in the first rows, and all in the rest.
 std::string placesOf(int digit, std::vector<std::string> rows) {
   rows.resize(9, "123456789");
