@@ -1,7 +1,6 @@
 #include "display/finding_painter.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "display/board_painter.h"
 #include "display/messages.h"
@@ -40,7 +39,8 @@ void paintColourClasses(BoardView& view, const Board& board, const Part& part) {
 }
 
 void paintPatternDigits(BoardView& view, const Board& board, const Finding& finding) {
-  for (const Part& part : finding.parts | std::views::take(kPartsWithPatternDigits)) {
+  for (int index = 0; const Part& part : finding.parts) {
+    if (index++ == kPartsWithPatternDigits) return;
     for (Cell cell : part.patternCells()) {
       styleSquares(view, cell, part.marks[cell].digits & board.candidates(cell), kPatternStyle);
     }

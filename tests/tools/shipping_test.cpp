@@ -4,7 +4,9 @@
 
 #include <set>
 
+#include "common/shipped_list.h"
 #include "common/solver.h"
+#include "common/whole_solve.h"
 #include "support/data_folder.h"
 
 namespace qelvani::test {
@@ -18,6 +20,20 @@ TEST(Shipping, EveryPuzzleIsDifferentAndHasOneSolution) {
     for (const BankEntry& entry : shippedEntries(bank)) {
       EXPECT_TRUE(seen.insert(toText(entry.givens)).second) << toText(entry.givens);
       EXPECT_TRUE(onlySolution(Board(entry.givens))) << toText(entry.givens);
+    }
+  }
+}
+
+TEST(Shipping, EveryExampleNeedsTheTechniqueThatItNames) {
+  TechniqueList list = shippedList();
+  for (const Bank& bank : {kBanks[1], kBanks[2]}) {
+    for (const BankEntry& entry : shippedEntries(bank)) {
+      Solve solve(entry.givens);
+      list.startPuzzle();
+      teachToEnd(solve, list);
+      EXPECT_TRUE(std::ranges::any_of(list.rows(), [&](const TechniqueRow& row) {
+        return row.isUsed() && row.name == entry.technique && row.page == entry.page;
+      })) << entry.technique;
     }
   }
 }

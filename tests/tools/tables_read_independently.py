@@ -21,7 +21,7 @@ with tempfile.TemporaryDirectory() as folder:
 
     for bank, first in enumerate(FIRST_NUMBERS):
         puzzles, solves = table(301 + bank), table(401 + bank)
-        assert list(puzzles[0])[:9] == BROWSED
+        assert len(puzzles) >= 100 and list(puzzles[0])[:9] == BROWSED
         assert [puzzle["编号"] for puzzle in puzzles] == list(range(first, first + len(solves)))
         for puzzle, solve in zip(puzzles, solves):
             assert puzzle["解"] == solve["解"] == 1, f"{puzzle['编号']} is not taught to its end"

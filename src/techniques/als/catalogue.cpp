@@ -105,8 +105,9 @@ std::vector<Als> listSets(const Board& board, HouseSet houses) {
     }
   }
   std::vector<Als> sets = std::move(writer).sets();
-  std::ranges::rotate(sets,
-                      std::ranges::find_if(sets, [](const Als& set) { return set.house.isBox(); }));
+  const auto firstInBox =
+      std::ranges::find_if(sets, [](const Als& set) { return set.house.isBox(); });
+  std::rotate(sets.begin(), firstInBox, sets.end());
   return sets;
 }
 

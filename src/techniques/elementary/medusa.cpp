@@ -79,16 +79,16 @@ class Rules {
 
   // A cell sees the digit twice in one colour, and has another digit in the opposite colour.
   bool cellAndPeers(Node one, Node other) {
-    const auto [digit, colour] = one.tint;
+    const Digit digit = one.tint.digit;
     const CellSet suspects = (coloured_ - colouring_.cellsWithTwo() - colouring_.cells(digit)) &
                              placesSeeing(one) & placesSeeing(other);
     const std::optional<Cell> target = suspects.firstWhere(
-        [&](Cell cell) { return colouring_.tints(cell).front().colour != colour; });
+        [&](Cell cell) { return colouring_.tints(cell).front().colour != one.tint.colour; });
     if (!target) return false;
     const CellSet pair{one.cell, other.cell};
     if (board_.places(colouring_.tints(*target).front().digit).intersects(pair)) return false;
     found_.strike(digit, *target, coloured_);
-    return commitBothColours(colour, pair, kCellAndPeersNames);
+    return commitBothColours(one.tint.colour, pair, kCellAndPeersNames);
   }
 
   // An uncoloured cell sees a digit in both colours. That counts only if no other pair decides.
