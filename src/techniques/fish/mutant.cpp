@@ -138,6 +138,8 @@ void finnedTwoCrossJellyfish(const BaseLines& base, Matches& matches) {
 }
 
 // Three lines and a cross line, with one fin on the lines and one on the cross line.
+// No real board has this shape: it wants the digit placed in a chute whose three boxes all have
+// places.
 void twoFinMutantJellyfish(const BaseLines& base, Matches& matches) {
   const auto pairs = base.pairs();
   if (pairs.size() != 2) return;
