@@ -1,6 +1,7 @@
 #include "library/library.h"
 
 namespace qelvani {
+namespace {
 
 Collection readCollection(const Folder& folder, const std::string& puzzleTable,
                           const std::string& solveTable) {
@@ -15,6 +16,8 @@ void writeCollection(Folder& folder, const Collection& collection, const std::st
   tables.push_back(solveLayout().toTable(solveTable, collection.solves));
   folder.replace(tables);
 }
+
+}  // namespace
 
 void Library::start() {
   working_ = readCollection(folder_, kWorkingPuzzleTable, kWorkingSolveTable);

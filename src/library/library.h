@@ -7,11 +7,6 @@
 
 namespace qelvani {
 
-Collection readCollection(const Folder& folder, const std::string& puzzleTable,
-                          const std::string& solveTable);
-void writeCollection(Folder& folder, const Collection& collection, const std::string& puzzleTable,
-                     const std::string& solveTable);
-
 // The puzzle banks, and the working copies of the one that is open. What it holds is what is on
 // disk: an operation either stores its result, or throws TableError and changes nothing.
 class Library {

@@ -48,8 +48,8 @@ class Anchor {
   // The third cell of the segment.
   Cell neighbour() const { return (segment() - cell_ - partner_).first(); }
   CellSet box(Cell cell) const { return boxCells(cell); }
-  CellSet line(Cell cell) const { return along_.line(cell).cells(); }
-  CellSet crossLine(Cell cell) const { return along_.crossLine(cell).cells(); }
+  CellSet line(Cell cell) const { return along_.lineCells(cell); }
+  CellSet crossLine(Cell cell) const { return along_.crossCells(cell); }
   Sieve among(CellSet cells) const { return {board_, cells}; }
 
  private:

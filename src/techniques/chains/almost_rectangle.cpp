@@ -21,9 +21,7 @@ CellSet floorPartners(Cell p) { return (boxCells(p) & sightOf(p, Reach::kRowOrCo
 
 Orientation orientationOf(Cell p, Cell q) { return Orientation::along(*sharedLine({p, q})); }
 
-CellSet placesForR(Cell p, Cell q) {
-  return orientationOf(p, q).crossLine(q).cells() - boxCells(p);
-}
+CellSet placesForR(Cell p, Cell q) { return orientationOf(p, q).crossCells(q) - boxCells(p); }
 
 // Both floor cells are {e, f, g}. Either g is in the floor, or the roof must keep clear of {e, f}.
 class TrivalueFloor {

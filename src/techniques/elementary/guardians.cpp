@@ -95,8 +95,8 @@ bool tryPairLoop(const Board& board, Cell start, Orientation along, Recorder& fo
   const DigitSet pair = board.candidates(start);
   const CellSet twins = bivalues(board, pair);
   const CellSet box = boxCells(start);
-  const std::optional<Cell> onLine = ((twins & along.line(start).cells()) - box).firstIfAny();
-  const std::optional<Cell> inBox = ((twins & box) - along.crossLine(start).cells()).firstIfAny();
+  const std::optional<Cell> onLine = ((twins & along.lineCells(start)) - box).firstIfAny();
+  const std::optional<Cell> inBox = ((twins & box) - along.crossCells(start)).firstIfAny();
   if (!onLine || !inBox) return false;
 
   const CellSet beyond = along.crossLine(*onLine).cells() - boxOf(*onLine).cells();
@@ -106,7 +106,7 @@ bool tryPairLoop(const Board& board, Cell start, Orientation along, Recorder& fo
   if (board.candidates(fellow) != board.candidates(*guardian)) return false;
 
   const Digit guarding = board.otherDigit(*guardian, pair);
-  found.strike(guarding, along.line(fellow).cells() - *guardian - fellow,
+  found.strike(guarding, along.lineCells(fellow) - *guardian - fellow,
                {start, *onLine, *inBox, *guardian, fellow});
   found.highlight({*guardian, fellow}, guarding);
   found.commit(kPairLoopNames);

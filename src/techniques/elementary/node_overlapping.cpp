@@ -147,7 +147,7 @@ bool tryOverlaps(const Board& board, Digit digit, House line, Recorder& found) {
 //     h ============ h
 bool tryTwoDigits(const Board& board, Cell start, Orientation along, Recorder& found) {
   const DigitSet pair = board.candidates(start);
-  const CellSet line = along.line(start).cells();
+  const CellSet line = along.lineCells(start);
   const CellSet box = boxCells(start);
   const std::optional<Cell> hub = ((line - box) & trivalues(board, pair)).firstIfAny();
   if (!hub) return false;

@@ -70,12 +70,12 @@ void tryCrossing(const Board& board, Cell corner, Orientation along, Recorder& f
   const DigitSet twice = board.candidatesIn(outside) - added;
   const DigitSet onBothLines = board.candidatesIn(arm) & board.candidatesIn(stem);
   if (twice.size() != 2 || !twice.within(onBothLines)) return;
-  const CellSet feet = bivalues(board, twice) & (along.crossLine(corner).cells() - box);
+  const CellSet feet = bivalues(board, twice) & (along.crossCells(corner) - box);
   if (feet.empty()) return;
 
   const CellSet pattern = arm | stem | corner | outside | feet.first();
   found.strike(stemDigits - twice, box - pattern, pattern);
-  found.strike(twice, (along.line(corner).cells() - pattern) | corner, pattern);
+  found.strike(twice, (along.lineCells(corner) - pattern) | corner, pattern);
   found.highlight(pattern, added | twice);
   found.commit(kCrossingNames);
 }

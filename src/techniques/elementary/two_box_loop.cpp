@@ -18,7 +18,7 @@ void tryLoop(const Board& board, Cell start, Orientation along, Digit shared, Ce
     if (cell) used |= *cell;
     return cell;
   };
-  const CellSet line = along.line(start).cells();
+  const CellSet line = along.lineCells(start);
   const Digit own = board.otherDigit(start, shared);
 
   const std::optional<Cell> elbow = take(line & bivalues(board, shared, own));

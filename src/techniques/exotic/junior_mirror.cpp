@@ -74,7 +74,7 @@ std::optional<Exocet> withBlockTriple(const Junior& junior, Digit crossDigit, Ce
   if (extra.size() != 1 || (board.cellsWithAny(extra) & block) != farBlock) return {};
   if (board.candidatesIn(farBlock - far) != (junior.digits | extra)) return {};
 
-  const CellSet victims = (baseBox & junior.way.line(near).cells()) | (baseLine & boxCells(near));
+  const CellSet victims = (baseBox & junior.way.lineCells(near)) | (baseLine & boxCells(near));
   if (!(board.places(crossDigit) & (baseBox | baseLine)).within(junior.base | victims)) return {};
   if (!baseNeeds(junior, crossDigit, block - farBlock)) return {};
 

@@ -88,8 +88,7 @@ bool formRectangle(CellSet first, CellSet second) {
       const std::optional<House> side = sharedLine({a, b});
       if (!side) continue;
       const Orientation way = Orientation::along(*side);
-      const CellSet opposite =
-          (first & way.crossLine(b).cells()) | (second & way.crossLine(a).cells());
+      const CellSet opposite = (first & way.crossCells(b)) | (second & way.crossCells(a));
       if (opposite.size() == 2 && sharedLine(opposite)) return true;
     }
   }

@@ -92,7 +92,7 @@ void addSitesThrough(const Board& board, Orientation way, CellSet anchors,
                      std::vector<JuniorSite>& sites) {
   CellSet crossLines;
   for (Cell anchor : anchors) {
-    const CellSet crossLine = way.crossLine(anchor).cells();
+    const CellSet crossLine = way.crossCells(anchor);
     const int filled = (board.filledCells() & crossLine).size();
     if (filled < 2 || filled > 4) return;
     crossLines |= crossLine;

@@ -13,7 +13,7 @@ namespace qelvani::fish {
 //   . f . | . * .     which leaves the row its second place.
 void finnedFrankenXWing(const DigitView& view, CellSet anchor, Matches& matches) {
   const CellSet ends = view.places(anchor);
-  if (ends.size() != 2 || ends.within(box(ends))) return;
+  if (ends.size() != 2 || inOneBox(ends)) return;
   for (Cell pivot : ends) {
     const CellSet cover = view.cross(pivot);
     for (CellSet finBox : boxes(cover - box(pivot))) {

@@ -34,7 +34,7 @@ void closeOverPairLine(const DigitView& view, const SplitLine& split, CellSet tr
                        CellSet pairLine, Matches& matches) {
   const CellSet ends = view.places(pairLine - view.chute(split.pairBox));
   if (view.count(pairLine & split.pairCrosses()) != 2 || view.count(pairLine) != 4) return;
-  if (ends.size() != 2 || ends.within(box(ends))) return;
+  if (ends.size() != 2 || inOneBox(ends)) return;
   const CellSet sideCross = view.cross(view.places(split.loneBox - split.loneCross));
   if (!ends.intersects(sideCross)) return;
 
@@ -137,7 +137,7 @@ void traceThreeBoxWhale(const DigitView& view, CellSet anchor, const SplitLine& 
 // its fin's cross line. A line of those boxes is struck if, without it, they could not differ so.
 void fourBoxStarfish(const DigitView& view, CellSet anchor, Matches& matches) {
   const CellSet fins = view.places(anchor);
-  if (fins.size() != 2 || fins.within(box(fins))) return;
+  if (fins.size() != 2 || inOneBox(fins)) return;
   const CellSet left = boxBehind(view, fins.first());
   const CellSet right = boxBehind(view, fins.last());
   if (left.empty() || right.empty()) return;

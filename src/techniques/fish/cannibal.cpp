@@ -79,7 +79,7 @@ void cannibalStarfish(const BaseLines& base, Matches& matches) {
   const CellSet heavyCovers = joined(base.coversOfWeight(5));
 
   const CellSet thin = base.cells(thinChute - heavyCovers);
-  if (!thin.within(box(thin)) || thin.within(base.line(thin))) return;
+  if (!inOneBox(thin) || thin.within(base.line(thin))) return;
   const Houses light = base.coversOfWeight(2, lightChute);
   const CellSet lightStart = firstOf(base.cells(light[0]));
   if (!base.holds((light[1] & box(lightStart)) - base.line(lightStart))) return;
@@ -95,7 +95,7 @@ void innerFinnedCannibal(const BaseLines& base, Matches& matches) {
   const CellSet cover = base.coverOfWeight(2);
   const CellSet shortLine = base.lineOfLength(2);
   const CellSet longEnds = base.cells(base.lineOfLength(3) - cover);
-  if (shortLine.empty() || longEnds.within(box(longEnds))) return;
+  if (shortLine.empty() || inOneBox(longEnds)) return;
 
   // The short line's other place shares a chute with one of the long line's.
   const CellSet shortEnd = base.cells(shortLine - cover);

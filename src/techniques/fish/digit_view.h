@@ -36,6 +36,7 @@ constexpr Houses housesThrough(HouseKind kind, CellSet area) {
 
 // The box of the first of the cells, and the boxes of them all.
 constexpr CellSet box(CellSet cells) { return houseOfFirst(HouseKind::kBox, cells); }
+constexpr bool inOneBox(CellSet cells) { return cells.within(box(cells)); }
 constexpr Houses boxes(CellSet cells) { return housesThrough(HouseKind::kBox, cells); }
 
 // The places of one digit, seen along rows or along columns. Lines run that way and cross lines

@@ -49,7 +49,7 @@ void boxCoveredFinnedFish(const BaseLines& base, Matches& matches) {
 
   const CellSet gap = longest - base.cells();
   const CellSet inGapBox = base.cells(middle & box(gap));
-  if (!gap.within(box(gap)) || inGapBox.size() != 1) return;
+  if (!inOneBox(gap) || inGapBox.size() != 1) return;
   if (!base.holds(shortest & base.cross(inGapBox))) return;
 
   const CellSet cover = base.cross(base.cells(shortest - base.cross(inGapBox)));
@@ -126,7 +126,7 @@ void boxCoveredFinnedStarfish(const BaseLines& base, Matches& matches) {
   CellSet boxedCovers;
   for (int i = 1; i < light.size(); ++i) {
     const CellSet cells = base.cells(light[i - 1] | light[i]);
-    if (cells.within(box(cells))) boxedCovers = light[i - 1] | light[i];
+    if (inOneBox(cells)) boxedCovers = light[i - 1] | light[i];
   }
   const CellSet boxed = base.cells(boxedCovers);
   const CellSet loneFin = base.cells(base.coverOfWeight(1));

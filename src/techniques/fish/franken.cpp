@@ -100,7 +100,7 @@ void transposedFrankenFish(const BaseLines& base, Matches& matches) {
     if (base.weight(cover) >= 3) heavyCovers |= cover;
   }
   const CellSet boxed = base.cells() - heavyCovers;
-  if (boxed.size() < 4 || !boxed.within(box(boxed)) || base.crosses(boxed).size() != 3) return;
+  if (boxed.size() < 4 || !inOneBox(boxed) || base.crosses(boxed).size() != 3) return;
 
   int neighboursInOneBand = 0;
   for (int i = 1; i < base.size(); ++i) neighboursInOneBand += base.shareBand(base[i - 1], base[i]);

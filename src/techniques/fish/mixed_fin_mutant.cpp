@@ -61,7 +61,7 @@ void traceThreeLines(const DigitView& view, const Start& start, CellSet boxEnd, 
                      Matches& matches) {
   const CellSet forkLine = view.line(lineEnd);
   const CellSet prongs = view.places(forkLine - box(lineEnd));
-  if (view.count(forkLine) != 3 || prongs.size() != 2 || !prongs.within(box(prongs))) return;
+  if (view.count(forkLine) != 3 || prongs.size() != 2 || !inOneBox(prongs)) return;
 
   const CellSet entry = view.places(view.line(boxEnd) - box(boxEnd) - box(prongs));
   const CellSet baseBox = box(entry);
@@ -106,7 +106,7 @@ void elbowSquirmbag(const DigitView& view, CellSet anchor, Matches& matches) {
   if (view.has(anchor - arm - leg) || view.has(arm & leg)) return;
   for (Cell fin : view.places(anchor & arm)) {
     const CellSet ends = view.places(view.cross(fin) - anchor);
-    if (ends.size() != 2 || ends.within(box(ends))) continue;
+    if (ends.size() != 2 || inOneBox(ends)) continue;
     traceElbow(view, *start, fin, ends.last(), ends.first(), matches);
     traceElbow(view, *start, fin, ends.first(), ends.last(), matches);
   }
@@ -137,7 +137,7 @@ void threeCrossMixedFinWhale(const DigitView& view, CellSet anchor, Matches& mat
 
   const CellSet sideStem = split->thirdCross;
   const CellSet feet = view.places(sideStem - split->pairBox);
-  if (!view.has(sideStem & split->pairBox) || feet.size() != 2 || feet.within(box(feet))) return;
+  if (!view.has(sideStem & split->pairBox) || feet.size() != 2 || inOneBox(feet)) return;
   const CellSet nearLine = view.line(feet.first());
   const CellSet farLine = view.line(feet.last());
 

@@ -51,7 +51,7 @@ void mutantWhale(const BaseLines& base, Matches& matches) {
   const CellSet start = base.cells(pairs[0].both() - heavy);
   const CellSet stem = pairs[0].third;
   const CellSet feet = base.places(stem - box(start));
-  if (base.count(stem) != 3 || feet.size() != 2 || !feet.within(box(feet))) return;
+  if (base.count(stem) != 3 || feet.size() != 2 || !inOneBox(feet)) return;
 
   const CellSet shortLine = base.line(base.cells(heavy & box(feet)));
   const CellSet corner = base.cells(shortLine - box(feet));

@@ -100,7 +100,7 @@ void twoCrossSquirmbag(const BaseLines& base, Matches& matches) {
   if (pairs.empty()) return;
   const auto [low, high, stem] = pairs[0];
   const CellSet ends = base.places(stem);
-  if (base.holds(stem & base[0]) || ends.size() != 2 || ends.within(box(ends))) return;
+  if (base.holds(stem & base[0]) || ends.size() != 2 || inOneBox(ends)) return;
   if (base.weight(low) < 2 || base.weight(high) < 2) return;
 
   const CellSet outside = ~base.chute(stem);
@@ -110,7 +110,7 @@ void twoCrossSquirmbag(const BaseLines& base, Matches& matches) {
   if (confined.empty() || base.band(confined).intersects(ends)) return;
   const CellSet prongs = base.cells(forked & outside);
   const CellSet joint = base.cells(single & outside);
-  if (prongs.within(box(prongs)) || !prongs.intersects(base.cross(joint))) return;
+  if (inOneBox(prongs) || !prongs.intersects(base.cross(joint))) return;
   const CellSet forkedCover = base.holds(forked & high) ? high : low;
   if (!base.holds(forked & forkedCover) || !base.holds(single & ((low | high) - forkedCover)))
     return;

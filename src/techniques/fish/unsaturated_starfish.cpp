@@ -34,8 +34,6 @@ bool diverge(const BaseLines& base, CellSet one, CellSet other, CellSet skipped)
   return base.cross(base.cells(one - skipped)) != base.cross(base.cells(other - skipped));
 }
 
-bool inOneBox(CellSet cells) { return cells.within(box(cells)); }
-
 // A full chute of four base lines. In each of two boxes, one line has a single base cell, on the
 // same cover line, and one has a pair on the other two. The third box has its places on those two.
 //
