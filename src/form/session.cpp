@@ -7,6 +7,7 @@ namespace qelvani {
 
 Session::Session(const std::filesystem::path& dataFolder, Host& window)
     : folder(dataFolder), host(window) {
+  if (folder.unsettledAtOpening()) announceFailure(display.message, *folder.unsettledAtOpening());
   attempt([&] {
     const std::vector<InputRecord> records = inputLayout().fromTable(folder.read(kInputTable));
     if (!records.empty()) input = records.front();

@@ -69,6 +69,12 @@ Folder::Folder(fs::path path)
   if (flock(directory_.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
     throw TableError("Qelvani 已经在运行。", "请使用已经打开的那个窗口。");
   }
+  // Otherwise the files of a change killed halfway would stay torn for anyone else who reads them.
+  try {
+    settle();
+  } catch (const TableError& error) {
+    unsettledAtOpening_ = error;
+  }
 }
 
 bool Folder::has(const std::string& table) const { return isThere(path_ / fileNameOf(table)); }

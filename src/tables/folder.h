@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,10 +30,15 @@ class Descriptor {
 // Tables are replaced all or none, whenever the program or the machine dies. Each is first written
 // and synced as NAME.dbf.new. Creating the file "commit" then decides the change; the new files are
 // renamed over the old ones, and "commit" is removed. Whoever finds leftovers finishes the renames
-// if "commit" is there, and removes the new files if it is not.
+// if "commit" is there, and removes the new files if it is not: the folder on opening, and every
+// change before it starts.
 class Folder {
  public:
   explicit Folder(std::filesystem::path path);
+
+  // Why the leftovers found on opening could not be cleared, if they could not. The decided state
+  // is read all the same, and the next change tries again.
+  const std::optional<TableError>& unsettledAtOpening() const { return unsettledAtOpening_; }
 
   bool has(const std::string& table) const;
   Table read(const std::string& table) const;
@@ -54,6 +60,7 @@ class Folder {
 
   std::filesystem::path path_;
   Descriptor directory_;
+  std::optional<TableError> unsettledAtOpening_;
 };
 
 }  // namespace qelvani

@@ -4,6 +4,7 @@
 
 #include "common/random.h"
 #include "form/desk.h"
+#include "teaching/list_layout.h"
 
 namespace {
 
@@ -152,6 +153,104 @@ TEST_P(Durability, NothingReportedAsDoneIsLostAndNothingIsHalfDone) {
 
 INSTANTIATE_TEST_SUITE_P(Errands, Durability, testing::ValuesIn(kErrands),
                          [](const auto& errand) { return errand.param.name; });
+
+// A change killed between its renames is read as decided, but other readers of the files would see
+// them torn until the folder is opened again.
+class KilledChange : public testing::Test {
+ protected:
+  using Files = std::pair<std::string, std::string>;
+
+  KilledChange() {
+    rows = fresh.storedRows();
+    rows.back().order = 200;
+    input.digits = gridFromText(kEasy);
+    change = {techniqueLayout().toTable(kTechniqueTable, rows),
+              inputLayout().toTable(kInputTable, {input})};
+    const DataFolder done = fresh;
+    steps = killIn(done, std::numeric_limits<int>::max());
+    before = filesIn(fresh);
+    after = filesIn(done);
+  }
+
+  // Replaces both tables with every file operation failing from `killedAt` on, and returns how
+  // many there were.
+  int killIn(const DataFolder& data, int killedAt) const {
+    Folder folder(data.path());
+    outage = {killedAt, std::numeric_limits<int>::max()};
+    try {
+      folder.replace(change);
+    } catch (const TableError&) {
+    }
+    return std::exchange(outage, {}).operations;
+  }
+  // The first kill that leaves one table new and the other old.
+  int firstTearing() const {
+    for (int step = 1; step <= steps; ++step) {
+      const DataFolder data = fresh;
+      killIn(data, step);
+      if (isTorn(filesIn(data))) return step;
+    }
+    return 0;
+  }
+
+  static Files filesIn(const DataFolder& data) {
+    return {data.bytesOf(kTechniqueTable), data.bytesOf(kInputTable)};
+  }
+  bool isTorn(const Files& files) const {
+    return (files.first == after.first) != (files.second == after.second);
+  }
+  static bool isDecided(const DataFolder& data) { return exists(data.path() / "commit"); }
+  static std::string leftoversIn(const DataFolder& data) {
+    std::string names;
+    for (const auto& entry : std::filesystem::directory_iterator(data.path())) {
+      const std::string name = entry.path().filename();
+      if (name == "commit" || name.ends_with(".new")) names += name + " ";
+    }
+    return names;
+  }
+
+  const DataFolder fresh;
+  std::vector<TechniqueRow> rows;
+  InputRecord input;
+  std::vector<Table> change;
+  int steps = 0;
+  Files before;
+  Files after;
+};
+
+TEST_F(KilledChange, IsFinishedOrUndoneWhenTheFolderOpens) {
+  ASSERT_NE(firstTearing(), 0);
+  for (int step = 1; step <= steps; ++step) {
+    const DataFolder data = fresh;
+    killIn(data, step);
+    const bool decided = isDecided(data);
+    const Files killed = filesIn(data);
+
+    const Folder reopened(data.path());
+    EXPECT_FALSE(reopened.unsettledAtOpening()) << "killed at operation " << step;
+    // Undecided, the kill left the files all old or all new, and so they stay.
+    const Files settled = filesIn(data);
+    EXPECT_EQ(settled, decided ? after : killed) << "killed at operation " << step;
+    EXPECT_TRUE(settled == before || settled == after) << "killed at operation " << step;
+    EXPECT_EQ(leftoversIn(data), "") << "killed at operation " << step;
+  }
+}
+
+TEST_F(KilledChange, ThatCannotBeFinishedOnOpeningIsReportedAndReadAsDecided) {
+  const DataFolder data = fresh;
+  const int tearing = firstTearing();
+  ASSERT_NE(tearing, 0);
+  killIn(data, tearing);
+  ScriptedHost host;
+  outage = {2, 2};  // The folder itself is opened first, then the last rename is tried again.
+  Session session(data.path(), host);
+  outage = {};
+  EXPECT_TRUE(session.display.message.first.text.starts_with("无法写入 表"));
+  EXPECT_EQ(session.display.message.second.text, "磁盘空间不足。");
+  EXPECT_EQ(session.input, input);
+  EXPECT_EQ(session.techniques().rows(), TechniqueList(rows).rows());
+  EXPECT_TRUE(isTorn(filesIn(data)));
+}
 
 std::string damaged(std::string bytes, tools::Random& random) {
   if (random.oneIn(4)) return bytes.substr(0, random.below(bytes.size()));
