@@ -75,6 +75,23 @@ TEST_F(Journey, ClickingAPuzzleInAndTakingAClickBackThroughItsBox) {
   EXPECT_EQ(data.working().currentPuzzle()->givens, givens);
 }
 
+TEST_F(Journey, ACandidateIsPlacedOnlyIfTheButtonIsLetGoOverIt) {
+  click("Form1.Command3");
+  // Let go over the square pressed, over another square of its cell, over another cell.
+  for (auto [pressed, released, placed] :
+       {std::tuple(127, 127, true), {135, 136, false}, {145, 155, false}, {165, 165, true}}) {
+    const Cell cell = Cell::fromId(pressed / 10);
+    pressSquare(pressed);
+    EXPECT_FALSE(display().board[cell].value) << pressed;
+    releaseOver(released);
+    EXPECT_EQ(display().board[cell].value,
+              placed ? std::optional(Digit(pressed % 10)) : std::nullopt)
+        << pressed << " to " << released;
+    EXPECT_EQ(display().board.frames.candidate,
+              (Candidate{Cell::fromId(released / 10), Digit(released % 10)}));
+  }
+}
+
 TEST_F(Journey, CorrectingTheGivens) {
   click("Form1.Command7");
   click("Form1.Command10");

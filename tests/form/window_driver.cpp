@@ -58,6 +58,15 @@ void WindowDriver::clickSquare(int code) {
   QTest::mouseClick(&find("Form1.Board"), Qt::LeftButton, {}, middleOf(code));
 }
 
+void WindowDriver::pressSquare(int code) {
+  QTest::mousePress(&find("Form1.Board"), Qt::LeftButton, {}, middleOf(code));
+}
+
+void WindowDriver::releaseOver(int code) {
+  QTest::mouseMove(&find("Form1.Board"), middleOf(code));
+  QTest::mouseRelease(&find("Form1.Board"), Qt::LeftButton, {}, middleOf(code));
+}
+
 void WindowDriver::hoverSquare(int code) {
   QMouseEvent move(QEvent::MouseMove, middleOf(code), window.mapToGlobal(middleOf(code)),
                    Qt::NoButton, {}, {});

@@ -31,6 +31,9 @@ class WindowDriver : public testing::Test {
   void browseWith(const QString& button, const std::function<void(QTableView&)>& use);
   // 125: the square of candidate 5 in cell 12.
   void clickSquare(int code);
+  // Holds the left button down over one square, then moves over another and lets go.
+  void pressSquare(int code);
+  void releaseOver(int code);
   void hoverSquare(int code);
   void typeKeys(const QString& keys);
   void paste(const QString& text);

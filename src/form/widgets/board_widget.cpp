@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <utility>
 
 #include "display/geometry.h"
 #include "form/widgets/look.h"
@@ -114,7 +115,14 @@ void BoardWidget::paintEvent(QPaintEvent* /*event*/) {
 void BoardWidget::mousePressEvent(QMouseEvent* event) {
   const std::optional<Candidate> square = squareUnder(*event);
   if (!square) return event->ignore();  // The margin drags the window.
-  if (event->button() == Qt::LeftButton) onClick(*square);
+  if (event->button() == Qt::LeftButton) pressed_ = square;
+}
+
+// Sliding off the square before letting go takes the click back.
+void BoardWidget::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  const std::optional<Candidate> pressed = std::exchange(pressed_, std::nullopt);
+  if (pressed && pressed == squareUnder(*event)) onClick(*pressed);
 }
 
 void BoardWidget::mouseMoveEvent(QMouseEvent* event) {

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 #include "display/display.h"
 
@@ -15,16 +16,19 @@ class BoardWidget : public QWidget {
 
   void display(const BoardView& view);
 
+  // A click is a press and a release of the left button over the same square.
   std::function<void(Candidate)> onClick;
   std::function<void(Candidate)> onHover;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
   BoardView view_;
+  std::optional<Candidate> pressed_;
 };
 
 }  // namespace qelvani
