@@ -84,5 +84,30 @@ TEST_F(Editing, TheCandidateFrameStaysBehindOverAHiddenSquare) {
   EXPECT_EQ(display.board.frames, (Frames{true, Cell::fromId(11), {Cell::fromId(12), Digit(4)}}));
 }
 
+// Input and manual solving park the frames on candidate 5 of cell 55; modification finds them where
+// the last mode left them. Each mode hides them where they stand.
+TEST_F(Editing, TheFramesParkAsAModeStartsAndHideWithoutMoving) {
+  using Command = void (*)(Session&);
+  const Frames parked{true, Cell::fromId(55), {Cell::fromId(55), Digit(5)}};
+  const auto standing = [](bool visible, int code) {
+    const Candidate candidate{Cell::fromId(code / 10), Digit(code % 10)};
+    return Frames{visible, candidate.cell, candidate};
+  };
+  for (auto [start, finish, parks] : {std::tuple<Command, Command, bool>(startInput, restart, true),
+                                      {solveByHand, restart, true},
+                                      {toggleModification, toggleModification, false}}) {
+    press(restart);
+    press(solveByHand);
+    session.editor.hover({Cell::fromId(12), Digit(4)});
+    press(restart);
+    EXPECT_EQ(display.board.frames, standing(false, 124));
+    press(start);
+    EXPECT_EQ(display.board.frames, parks ? parked : standing(true, 124));
+    session.editor.hover({Cell::fromId(39), Digit(7)});
+    press(finish);
+    EXPECT_EQ(display.board.frames, standing(false, 397));
+  }
+}
+
 }  // namespace
 }  // namespace qelvani::test
