@@ -122,6 +122,10 @@ void tryBase(const Board& board, const Base& base, Recorder& found) {
 //   ab  ab  .      One cross line has a only in its floor and its roof. If the other roof were b,
 //   ----------     the floor would put a into the first roof. This form is taught where a is
 //   ab+ ab+ .      already placed on the third cross line.
+//
+// The two places of a must be those two cells, not just any two. Strikes reach the board at once,
+// so a find of this run may already have struck a from the roof. Then a can have two places on the
+// cross line of which the roof is none, and the floor no longer puts a into it.
 void tryRoof(const Board& board, Orientation view, CellSet floor, Cell roof, Cell otherRoof,
              Recorder& found) {
   const DigitSet pair = board.candidatesIn(floor);

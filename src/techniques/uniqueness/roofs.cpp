@@ -167,19 +167,38 @@ class LineRoofs {
     return std::nullopt;
   }
 
+  // The first of the given cells that holds the ousted digit on the line beyond the box. On every
+  // rectangle or loop that gets this far it is the third cell. The roofs lie in the box, for guards
+  // in two boxes leave a cell of the loop beside the first, which holds the locked digit too.
+  // Beyond the roofs, the third cell is the first to hold the ousted digit, and the only one
+  // passed over.
+  std::optional<Cell> holderOf(Digit ousted, CellSet among) const {
+    return ((places(ousted) & among) - box_).firstIfAny();
+  }
+
+  // Out of the roofs, the ousted digit has one place left on the line: its holder. A digit of the
+  // holder with just one place more, beyond the box, takes that place, so both keep only the two.
   std::optional<Deduction> hiddenTriple(Cell third, Digit ousted) const {
-    const auto link = confinedBeyondBox(board_.candidates(third) - ousted, 2);
+    const auto holder = holderOf(ousted, kCells);
+    if (!holder) return std::nullopt;
+    const auto link = confinedBeyondBox(board_.candidates(*holder) - ousted, 2);
     if (!link) return std::nullopt;
-    const Cell fourth = otherThan(third, places(*link));
+    const auto fourth = (places(*link) - passedOver_).firstIfAny();
+    if (!fourth) return std::nullopt;
     return Deduction{&kHiddenTriple,
-                     {third, fourth},
-                     places(*link),
+                     {third, *fourth},
+                     CellSet{third, *fourth},
                      kDigits - ousted - *link,
                      pattern_.pair | *link};
   }
 
+  // Out of the roofs, the ousted digit has two places left on the line. A digit of a passed-over
+  // holder with three places beyond the box, two of them those, and a digit of the third with two
+  // places among the three, fill the three between them.
   std::optional<Deduction> hiddenQuadruple(Cell third, Digit ousted) const {
-    const auto link = confinedBeyondBox(board_.candidates(third) - ousted, 3);
+    const auto holder = holderOf(ousted, passedOver_);
+    if (!holder) return std::nullopt;
+    const auto link = confinedBeyondBox(board_.candidates(*holder) - ousted, 3);
     if (!link) return std::nullopt;
     const CellSet subset = places(*link);
     const auto fourth = ((subset & places(ousted)) - passedOver_).firstIfAny();
@@ -188,8 +207,11 @@ class LineRoofs {
     const auto last = confinedBeyondBox(board_.candidates(*fifth) - *link, 2);
     if (!last || !places(*last).within(subset)) return std::nullopt;
     const DigitSet kept{ousted, *link, *last};
-    return Deduction{
-        &kHiddenQuadruple, {third, *fourth, *fifth}, subset, ~kept, pattern_.pair | kept};
+    return Deduction{&kHiddenQuadruple,
+                     {third, *fourth, *fifth},
+                     CellSet{third, *fourth, *fifth},
+                     ~kept,
+                     pattern_.pair | kept};
   }
 
   std::optional<Deduction> conjugate() const {

@@ -70,8 +70,11 @@ bool patternForces(const Board& board, CellSet pattern, Cell target, Digit force
 }
 
 // The line's three cells lie in three boxes. The unknowns are led round to a line of four cells,
-// and leave one of these only the auxiliary digit. The shape alone does not ensure that all of x, y
-// and z reach that cell, so they are followed through the pattern case by case.
+// and leave one of these only the auxiliary digit. The shape only shows where to look: it does not
+// ensure that x, y and z all reach that cell. What proves the strike is the split into cases, every
+// way of filling the pattern's cells from their candidates, none of which leaves the target another
+// digit. Like a fish proved from its base sets alone, it reads no cell beyond the pattern, so the
+// proof is the pattern's own.
 bool tryAuxiliaryDigit(const Board& board, Orientation view, CellSet start, Recorder& found) {
   const Gaps gaps(board, view);
   const Cell middle = start.nth(1);

@@ -55,6 +55,10 @@ TEST(Uniqueness, FirstPartShowsItsCauseAndPattern) {
       {"a complete roof comes before an incomplete one", "程序21",
        "r1c1{12} r1c2{12} r4c1{13} r4c2{12} r7c1{12} r7c2{123}", "721 722", "11 12 71 72",
        "111 112 121 122 711 712 721 722"},
+      {"a quadruple starts from a passed-over holder of the ousted digit, not the first", "程序21",
+       "r1c1{12} r1c2{12} r4c1{1234} r4c2{1235} r4c3{67} r4c4{18} r4c5{167} r4c6{89} r4c7{89}"
+       " r4c8{34} r4c9{56} r5c1{1345} r5c2{1345} r5c3{1345} r6c1{6789} r6c2{6789} r6c3{6789}",
+       "411 421", "11 12 41 42", "111 112 121 122 411 412 421 422"},
       {"guards in two boxes clear only their line", "程序23",
        "r1c1{12} r1c2{12} r4c2{125} r4c4{125} r5c1{12} r5c4{12}" +
            placesOf(1, {"12", "-", "-", "24", "14"}),
