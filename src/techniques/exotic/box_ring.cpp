@@ -61,8 +61,9 @@ bool shareOutDigits(const Board& board, Ring& ring) {
 }
 
 bool record(const Board& board, const Ring& ring, Recorder& found) {
+  // The first box, where the walk set out, is the last to give up its own digits.
   Sectors cleared = ring.sides;
-  cleared.append(ring.boxes);
+  for (int box = 1; box <= 4; ++box) cleared.push_back(ring.boxes[box % 4]);
   // A digit that all four arms have and that is not the box's own belongs to both sides. The box's
   // three digits cannot fill four cells, so it stands in one of them.
   for (const Sector& box : ring.boxes) {

@@ -83,7 +83,9 @@ bool tryFrame(const Board& board, const Frame& frame, Recorder& found) {
   if (!sectors || slotCount(*sectors) != cells.size() || !coverOnce(board, *sectors, cells)) {
     return false;
   }
-  std::ranges::sort(*sectors, {}, &Sector::house);
+  // The boxes give up their digits first, then the rows and then the columns, each kind in the
+  // order in which it was given them.
+  std::ranges::stable_sort(*sectors, {}, [](const Sector& sector) { return sector.house.kind(); });
   if (!clearSectors(*sectors, cells, found)) return false;
   highlightLineDigits(*sectors, cells, found);
   found.commit();

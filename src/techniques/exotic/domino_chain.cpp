@@ -102,6 +102,7 @@ struct Tail {
   CellList cells;
   Sector box;
   Sectors cleared;
+  Sectors outer;  // Where the outer digit v goes, for a long tail.
 };
 
 std::optional<Tail> shortTail(const Board& board, House crossLine, Cell head, DigitSet pair) {
@@ -136,12 +137,15 @@ std::optional<Tail> longTail(const Board& board, House crossLine, Cell head, Dig
   if (!tip) return {};
   return Tail{{head, *body, *bend, *outer, *tip},
               {box, kept | added},
-              {{box, added}, {box, kept}, {way.line(*bend), outerDigit}, {box, outerDigit}}};
+              {{box, added}, {box, kept}},
+              {{way.line(*bend), outerDigit}, {box, outerDigit}}};
 }
 
-// Hangs the first two tails from the cross lines, each with the pair that it hands on.
+// Hangs the first two tails from the cross lines, each with the pair that it hands on. The outer
+// digits go last, the second tail's first.
 bool addTails(const Board& board, const Sectors& crossLines, CellSet chute, Chain& chain) {
   int tails = 0;
+  std::array<Sectors, 2> outer;
   for (const auto& [crossLine, pair] : crossLines) {
     for (House box : boxesMeeting(crossLine.cells() - chute)) {
       const auto head = firstShaped(board, crossLine.cells() & box.cells(), {4, pair});
@@ -152,7 +156,11 @@ bool addTails(const Board& board, const Sectors& crossLines, CellSet chute, Chai
       chain.cells.append(tail->cells);
       chain.cleared.append(tail->cleared);
       chain.shown.push_back(tail->box);
-      if (++tails == 2) return true;
+      outer[tails] = tail->outer;
+      if (++tails < 2) continue;
+      chain.cleared.append(outer[1]);
+      chain.cleared.append(outer[0]);
+      return true;
     }
   }
   return false;

@@ -165,7 +165,11 @@ bool strikeByNeighbours(const Junior& junior, Cell target, Exocet& exocet) {
   return true;
 }
 
-// A target's only empty neighbour has the same digit as the other target.
+// A target's only empty neighbour has the same digit as the other target, so the two keep the
+// neighbour's base digits. It is the other target itself that is paired with the neighbour. The
+// exact target's own neighbour, though looked at first, is no stand-in for the exact target when
+// the other target's neighbour is tried: it holds the other target's digit, which that pair need
+// not include.
 void strikeByOnlyNeighbour(const Junior& junior, Exocet& exocet) {
   const Board& board = junior.board;
   const std::optional<Cell> exact = junior.exactTargets().firstIfAny();

@@ -93,9 +93,12 @@ std::optional<SueDeCoq> withFilledHinge(const Board& board, const Frame& frame) 
   const auto columnInner = firstWithOnly(board, frame.columnSegment(), 3, shared | boxDigits);
   if (!rowOuter || !columnOuter || !columnInner) return {};
 
+  // The column end's own digit leaves its column before the shared one.
+  const House column = columnOf(frame.hinge);
   return SueDeCoq{{frame.rowEnd, frame.columnEnd, *rowInner, *rowOuter, *columnOuter, *columnInner},
                   {{rowOf(frame.hinge), frame.rowDigits},
-                   {columnOf(frame.hinge), frame.columnDigits},
+                   {column, frame.columnDigits - shared},
+                   {column, shared},
                    {boxOf(frame.hinge), boxDigits}},
                   kFilledHingeNames,
                   frame};

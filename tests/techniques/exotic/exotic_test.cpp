@@ -38,6 +38,16 @@ Part onlyPart(std::string_view module, const std::string& board) {
   return finding.parts.at(0);
 }
 
+// The strikes in these cells in the order they were made, which is the order a cell lists its
+// struck digits in.
+std::string struckInOrder(const Part& part, CellSet within) {
+  std::vector<Candidate> strikes;
+  for (const auto& [cell, digit, cause] : part.strikes) {
+    if (within.contains(cell)) strikes.push_back({cell, digit});
+  }
+  return tools::toText(strikes);
+}
+
 Cell mirrored(Cell cell) { return Cell::at(cell.column(), cell.row()); }
 
 Board transposed(const Board& board) {
@@ -82,6 +92,8 @@ TEST(Exotic, ALookAlikeStrikesNothingUnproven) {
        "008000000000000500500400008004500600000000000000000000007600400000000000000000000 "
        "r1c1{127} r1c2{12} r1c7{1239} r1c8{123469} r1c9{12349} r3c1{123569} r3c2{123569} "
        "r3c5{127} r3c6{127} r3c7{1279} r3c8{1279}"},
+      {"the exact target's neighbour holds the other target's digit", "程序081", 519,
+       "000000001001002030040050600000070000007506400050408007002900000080060700300005090"},
       {"the two bases are no twins", "程序082", 444,
        "100000009006700050080000400000070030045002000060300000090003800000040001002500060 r5c1=3"},
       {"a base digit escapes the senior targets", "程序083", 347,
@@ -126,6 +138,37 @@ TEST(Exotic, PatternsAlongALineAreFoundAlongColumnsToo) {
     for (Candidate& candidate : expected) candidate.cell = mirrored(candidate.cell);
     std::ranges::sort(expected);
     EXPECT_TRUE(run(module, transposed(boardOf(text))).struck() == expected);
+  }
+}
+
+// Each board has a cell or two in each of the houses whose order is in question.
+TEST(Exotic, ClearsItsHousesInTheOrderThatItTeaches) {
+  const struct {
+    const char* order;
+    const char* module;
+    std::string board;
+    const char* within;
+    const char* expected;
+  } cases[] = {
+      {"the column end's own digit before the shared one", "程序085", kFilledHinge, "45",
+       "453 451"},
+      {"the outer digits after both tails, the second tail's first", "程序086",
+       "r1c1{12} r1c2{123} r1c4{1345} r1c5{1346} r1c7{1346} r1c8{1345} r2c6{678} r3c6{578} "
+       "r2c9{689} r3c9{589} r7c6{1278} r8c6{1237} r9c6{123} r9c5{135} r9c4{15} "
+       "r7c9{1289} r8c9{1238} r9c9{123} r9c7{134} r9c8{14}",
+       "91", "914 915"},
+      {"the first box last", "程序088",
+       "r1c1:9 r1c4:4 r4c4:9 r4c1:4 r1c2{127} r1c5{127} r4c2{127} r4c5{127} r2c1{127} r2c4{127} "
+       "r5c1{127} r5c4{127} r1c3{137} r4c6{137} r3c1{137} r6c4{137} r1c6{237} r4c3{237} r3c4{237} "
+       "r6c1{237}",
+       "22 25", "251 252 253 221 222 223 227 257"},
+      {"the corner boxes before the middle one, the side row before the anchor's", "程序102",
+       kCentreFrame + "r2c7{3456} r3c7{3456} r4c7{1234}", "82 55 78 48",
+       "821 822 553 554 783 784 481 482"},
+  };
+  for (const auto& [order, module, text, within, expected] : cases) {
+    SCOPED_TRACE(order);
+    EXPECT_EQ(struckInOrder(onlyPart(module, text), cells(within)), expected);
   }
 }
 
