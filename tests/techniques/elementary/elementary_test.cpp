@@ -408,6 +408,13 @@ TEST(Guardians, BreakALoopOfFive) {
            only("5", row(2), "21 22 27") + only("5", column(7), "27 57") +
            only("5", row(5), "51 54 57"),
        "5: 51", "11 21 22 27 51 57 54", "5: 11 21 22 27 54 57", "21 54", CellCode::kSingledOut},
+      // The first pair, r1c1 and r2c2, closes through r1c1's column and is taken, though the second
+      // would close through r3c1's column with r1c1 as the guardian in the box.
+      {"程序46",
+       only("5", box(1), "11 22 31") + only("5", column(1), "11 31 71") +
+           only("5", row(2), "22 25") + only("5", column(5), "25 75") +
+           only("5", row(7), "71 75 78"),
+       "5: 38 71", "11 22 31 71 25 75 78", "5: 11 22 25 31 75 78", "31 78", CellCode::kSingledOut},
       {"程序46", "r1c1{12} r1c5{12} r2c2{12} r4c5{123} r4c2{123}", "3: 41 43 44 46 47 48 49",
        "11 15 22 45 42", "3: 42 45"},
   });
