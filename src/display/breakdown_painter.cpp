@@ -74,8 +74,10 @@ void paintPattern(BoardView& view, const Board& board, const Part& part, bool wi
       styleSquares(view, cell, marks.digits, {kMaroon, kSkyBlue});
     }
   }
-  const std::optional<Cell> singledOut = part.patternCells().firstWhere(
-      [&](Cell cell) { return part.marks[cell].code == CellCode::kSingledOut; });
+  // The first cell singled out, a fish's fin as much as any, shows its first pattern digit violet.
+  const std::optional<Cell> singledOut = part.patternCells().firstWhere([&](Cell cell) {
+    return part.marks[cell].fin || part.marks[cell].code == CellCode::kSingledOut;
+  });
   if (singledOut) {
     styleSquares(view, *singledOut, part.marks[*singledOut].leadingDigit, kSingledOutStyle);
   }

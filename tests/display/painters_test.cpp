@@ -100,6 +100,9 @@ TEST_F(Painter, ShowsCodesFinsAndColourClasses) {
   EXPECT_EQ(square(445).style, kSingledOutStyle);
   EXPECT_EQ(display.board[Cell::fromId(91)].style, kCauseStyle);
   EXPECT_EQ(square(929), (Square{true, 9, {kLightBlue, kLightBlue}}));
+
+  paintPart(display, solve.board(), explanation, 0, solution);
+  EXPECT_EQ(square(315).style, kSingledOutStyle);
 }
 
 TEST_F(Painter, WarnsOfAStrikeAgainstTheStoredSolution) {

@@ -93,6 +93,23 @@ TEST(LockedCandidates, PassOverAHouseThatHasJustLostAPlace) {
   EXPECT_EQ(ids(finding.parts[1].leadingStrike().cause), "37 38 39");  // Not 25 26.
 }
 
+TEST(LockedCandidates, GatherTheFindsPastTheFifteenthIntoIt) {
+  // Two digits a box, each on its own row, and the other boxes of the band free of both.
+  std::string board;
+  for (House home : kBoxes) {
+    const int top = home.cells().first().row();
+    const int left = home.cells().first().column();
+    const int digit = 2 * ((left - 1) / 3) + 1;
+    for (int offset : {0, 1}) {
+      board += only(std::to_string(digit + offset), home,
+                    fmt::format("{0}{1} {0}{2}", top + offset, left, left + 1));
+    }
+  }
+  const Finding finding = run("程序14", boardOf(board));
+  ASSERT_EQ(finding.parts.size(), 15);
+  EXPECT_TRUE(strikes(finding, 866));  // By the last box's second digit.
+}
+
 TEST(Subsets, AreGrownFromTheirFirstCellOrDigit) {
   const Part triple =
       expectTaught({"程序15", "r1c1{57} r1c2{25} r2c1{27}", "257: 13 22 23 31 32 33", "11 12 21"});
@@ -150,6 +167,19 @@ TEST(Wings, ShowTheirCellsInTheOrderOfTheArgument) {
                                     "2: 15 71", "45 41 11 75", "12: 11 75; 1: 41 45"});
   EXPECT_EQ(links(linked), "41-45:1");
   expectAllTaught({
+      // In one band, the rest of each wing's box on the other's row.
+      {"程序31", "r1c1{12} r3c7{12}" + only("1", row(6), "61 67"), "2: 17 18 19 31 32 33",
+       "67 61 11 37", "12: 11 37; 1: 61 67"},
+      // Through a column, in different stacks.
+      {"程序31", "r1c1{12} r5c7{12}" + only("1", column(4), "14 54"), "2: 17 51", "54 14 11 57",
+       "12: 11 57; 1: 14 54"},
+      // The first find leaves r7c1 with the pair of r2c3. Wings keep the pairs they had at the
+      // start,
+      // so these two make no second find.
+      {"程序31",
+       "r1c1{12} r7c5{12} r2c3{34} r7c1{234}" + only("1", row(4), "41 45") +
+           only("3", row(5), "51 53"),
+       "2: 15 71", "45 41 11 75", "12: 11 75; 1: 41 45"},
       {"程序32", "r1c1{12} r4c5{123}" + only("1", row(4), "41 45") + only("2", column(5), "45 75"),
        "2: 71", "11 45 41 75", "12: 11 45; 1: 41; 2: 75"},
       {"程序19", "r1c1{123} r1c5{12} r2c2{13}", "1: 12 13", "15 22 11", "1: 11 15 22"},
@@ -169,6 +199,10 @@ TEST(Wings, AHubThatHasTheStruckDigitStillNeedsAWingForItsFourth) {
   const std::string board = "r1c1{12} r1c2{23} r1c4{1234} r2c4{15}";
   EXPECT_TRUE(findsNothing("程序20", board));
   expectTaught({"程序20", board + " r2c5{14}", "1: 15 16", "11 12 14 24 25", "1: 11 12 24 25"});
+}
+
+TEST(Wings, ABentHubMustLackTheStruckDigit) {
+  EXPECT_TRUE(findsNothing("程序20", "r1c1{12} r1c4{134} r2c4{13} r2c5{14}"));
 }
 
 TEST(Wings, TheNinthXyzWingHasNoPatternAndNoName) {
@@ -194,12 +228,27 @@ TEST(FixedArrangements, StrikeWhatWouldEmptyACell) {
       // The target must have the start's higher digit.
       {"程序38", "r1c1{12} r1c4{13} r2c5{14} r2c1{234} r2c4{3567}", "3: 26", "11 14 25 21 26",
        "3: 11 14 21 25"},
+      // r5c4 was an elbow for r1c4 before, so it is not the target now.
+      {"程序38", "r1c4{24} r4c1{12} r4c4{13} r5c5{14} r5c1{234} r5c4{23}", "3: 56",
+       "41 44 55 51 56", "3: 41 44 51 55"},
       {"程序37", "r1c1{12} r1c4{13} r1c7{234} r1c8{145} r2c7{15}", "1: 19", "11 14 17 18 27",
        "1: 11 14 18 27"},
       {"程序024", "r1c1{12} r5c4{12}" + only("12", box(2), "14 15 16 24 34"),
        "12: 12 13 14 17 18 19 44 64 74 84 94", "11 54 11 15 16 24 34 54", "12: 11 15 16 24 34 54",
        "11 54"},
   });
+}
+
+TEST(FixedArrangements, AChainStartsInTheBoxOfItsLinesFirstBivalueCell) {
+  // r1c1 starts nothing, so the chain from r1c5 is never tried.
+  EXPECT_TRUE(findsNothing("程序37", "r1c1{13} r1c4{19} r1c5{12} r1c7{234} r1c8{145} r2c7{15}"));
+}
+
+TEST(FixedArrangements, ACrossingBoxNeedsMoreThanFourEmptyCells) {
+  const std::string fiveEmpty =
+      "r1c1{12} r5c4{12} r2c5=3 r2c6=4 r3c5=5 r3c6=6" + only("12", box(2), "14 15 16 24 34");
+  EXPECT_TRUE(strikes(run("程序024", boardOf(fiveEmpty)), 171));
+  EXPECT_TRUE(findsNothing("程序024", fiveEmpty + " r1c4=7"));
 }
 
 TEST(AlmostLockedPair, FillsItsOuterCellsInEveryWay) {
@@ -295,6 +344,22 @@ TEST(Colouring, ShowsOneColourAsThePatternAndTheOtherViolet) {
   EXPECT_EQ(violetCells(medusa, 2), cells("11 45"));
 }
 
+TEST(Colouring, AMedusaTrapGoesBeforeACellOfBothColours) {
+  // r4c5 has 1 and 2 in opposite colours, as above; r5c1 sees 1 in both, at r1c1 and r5c6.
+  const std::string square = "r1c1{12}" + only("1", row(1), "11 15") +
+                             only("1", column(5), "15 45") + only("2", column(1), "11 41") +
+                             only("2", row(4), "41 45");
+  EXPECT_EQ(struck(run("程序056", boardOf(square + only("1", box(5), "45 56")))), "511");
+}
+
+TEST(Colouring, AMedusaCellWhoseOtherDigitIsUnlinkedPassesNothingOn) {
+  // r4c1 takes a colour for 2 from r1c1. Its 3 has no strong link, so its 2 does not go on to r4c2,
+  // from where it would trap 2 in the rest of row 4.
+  EXPECT_TRUE(findsNothing(
+      "程序056", "r1c1{12} r4c1{23}" + only("1", row(1), "11 15") + only("1", column(5), "15 45") +
+                     only("2", column(1), "11 41") + only("2", box(4), "41 42")));
+}
+
 // The digit can be placed on 14 21 38 43 72 89 95.
 TEST(Colouring, ThreeLeavesInTheSharedBoxSetNoFalseTrap) {
   EXPECT_TRUE(findsNothing("程序055", "5@49/1458/1289/13/-/-/24/2389/15"));
@@ -312,6 +377,12 @@ TEST(OverlappingLines, ListTheirPatternsFromTheBoxOutwards) {
            only("8", column(7), "17 47"),
        "5: 22 23 32 33", "11 12 17 21 41 51 43 42 47",
        "5: 11 12 17 21 41 42 43 47 51; 8: 17 42 47"},
+      // The second try, through the box's row, where r1c7 and r7c7 link. Without it the rows would
+      // strike 6 from r1c5 first.
+      {"程序47",
+       only("5", box(1), "11 12 13 21 31") + only("5", column(7), "17 77") +
+           only("6", box(1), "11 12 13 21 31") + only("6", row(7), "71 75"),
+       "5: 71", "11 12 13 17 21 31 77", "5: 11 12 13 17 21 31 77"},
       {"程序47", "r1c1{12} r1c5{123} r2c2{13}" + only("3", row(4), "42 45"),
        "2: 12 13 14 16 17 18 19", "11 15 22 42 45", "2: 11 15; 3: 15 22 42 45"},
   });
@@ -324,6 +395,26 @@ TEST(Guardians, BreakALoopOfFive) {
       // The first post's corner has too many places; the second is judged on its own guardians.
       {"程序46", loop + only("5", column(3), "23 43 73") + only("5", row(7), "73 75"), "5: 41",
        "11 12 23 15 43 73 75 45", "5: 11 12 15 23 43 45 73 75", "11 43 45", CellCode::kSingledOut},
+      // The gate could stand on the first place's row or the second's column. The row comes first,
+      // so the gate is r1c5 and the post r7c2, and not the other way round.
+      {"程序46",
+       only("5", box(1), "11 12 22") + only("5", row(1), "11 12 15") +
+           only("5", column(2), "12 22 72") + only("5", row(7), "72 75") +
+           only("5", column(5), "15 45 75"),
+       "5: 15", "11 12 22 15 72 75 45", "5: 11 12 22 45 72 75", "12 45", CellCode::kSingledOut},
+      // Likewise the second place's row comes before the first's column: the gate is r2c7.
+      {"程序46",
+       only("5", box(1), "11 21 22") + only("5", column(1), "11 21 51") +
+           only("5", row(2), "21 22 27") + only("5", column(7), "27 57") +
+           only("5", row(5), "51 54 57"),
+       "5: 51", "11 21 22 27 51 57 54", "5: 11 21 22 27 54 57", "21 54", CellCode::kSingledOut},
+      // The first pair, r1c1 and r2c2, closes through r1c1's column and is taken, though the second
+      // would close through r3c1's column with r1c1 as the guardian in the box.
+      {"程序46",
+       only("5", box(1), "11 22 31") + only("5", column(1), "11 31 71") +
+           only("5", row(2), "22 25") + only("5", column(5), "25 75") +
+           only("5", row(7), "71 75 78"),
+       "5: 38 71", "11 22 31 71 25 75 78", "5: 11 22 25 31 75 78", "31 78", CellCode::kSingledOut},
       {"程序46", "r1c1{12} r1c5{12} r2c2{12} r4c5{123} r4c2{123}", "3: 41 43 44 46 47 48 49",
        "11 15 22 45 42", "3: 42 45"},
   });
