@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "support/boards.h"
@@ -164,6 +165,41 @@ TEST(TrivalueSetChain, NeedsEveryLinkToBeStrong) {
   EXPECT_EQ(struck(trivalueChain("41 52 63", "18 78")), "") << "the side cell has a third place";
   EXPECT_EQ(struck(trivalueChain("41 52", "18 78 88")), "") << "the roof is part of a group";
   EXPECT_EQ(struck(trivalueChain("41 52", "18 28 78")), "") << "the far group is half seen";
+}
+
+// Beside the three cells above, r1c9 holds 1 of their pair and the extra of r1c4 or of r1c7, and
+// so takes that cell's place with an extra of its own, 7. Where the three alone would also do (the
+// first case), the four come first.
+TEST(TrivalueSetChain, LetsAFourthCellStandInForAnExtra) {
+  struct Case {
+    std::string_view fourth, bivalue;
+    int lastDigit;
+    std::string_view lastLink, cause;
+  };
+  const Case cases[] = {
+      {"r1c9{147}", "r5c2{35}", 5, "52 57", "11 14 17 19 41 45 46 75 76 78 78 18 52 52 57"},
+      {"r1c9{157}", "r5c2{34}", 4, "52 54", "11 14 17 19 41 45 46 75 76 78 78 18 52 52 54"},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.fourth);
+    const std::string narrowed =
+        fmt::format("r1c1{{123}} r1c4{{124}} r1c7{{125}} {} {}", each.fourth, each.bivalue);
+    const Finding finding =
+        run("程序043", boardWith({{3, House::row(4), "41 45 46"},
+                                  {6, House::row(4), "45 46"},
+                                  {3, House::row(7), "75 76 78"},
+                                  {6, House::row(7), "75 76 78"},
+                                  {4, House::column(8), "18 78"},
+                                  {7, House::column(8), "18 78"},
+                                  {3, House::box(4), "41 52"},
+                                  {each.lastDigit, House::row(5), each.lastLink}},
+                                 narrowed));
+    ASSERT_EQ(finding.parts.size(), 1);
+    const Part& part = finding.parts.front();
+    EXPECT_EQ(struck(part), "213 313 813 913");
+    EXPECT_EQ(ids(part.leadingStrike().cause), each.cause);
+    EXPECT_EQ(ids(cellsCoded(part, CellCode::kSecondSet)), "11 14 17 45 46 75 76");
+  }
 }
 
 }  // namespace
