@@ -152,6 +152,14 @@ TEST(Als, StopsAtItsNumberOfParts) {
     EXPECT_EQ(run(module, board).parts.size(), 9) << module;
   }
   EXPECT_EQ(run("程序54", board).parts.size(), 14);
+  // Part of the way through a puzzle, with eleven chains through shared cells. The tenth would
+  // strike 281, 381 and 681.
+  const Finding midway = runChecked(
+      "程序95",
+      "020000070900802004000000000012070580000080000800509003109403207000761000004090300 "
+      "020045070907802604040007002412376589090184726876529003189453267200761000764298300");
+  EXPECT_EQ(midway.parts.size(), 9);
+  EXPECT_EQ(struck(midway), "149 171 178 253 313 333 346 379 389 879 885 985");
 }
 
 TEST(DeathBlossom, IsFoundAlongColumnsToo) {

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "support/boards.h"
@@ -52,6 +53,15 @@ TEST(Dynamic, WritesUpItsFirstPart) {
        "98-77:5 98-48:9 77-73:5 73-72:5 72-93:5 93-83:3 83-86:3 86-96:3 96-98:8 48-41:9 41-91:9 "
        "91-93:3",
        "98", "91 93 96"},
+      // A bent link entered at its corner is cut to the row it is entered along, and leads on to
+      // its other arm alone. A group reached by a switch runs in the order of the switch cell's
+      // side.
+      {"程序049",
+       "076080410905000802000030000000000000007000300680704021000090000008503100700108009", "221",
+       "34 32 33 22 22 11 19 28 28 37 39 16 11",
+       "112 113 162 193 223 224 283 286 324 334 342 344 346 376 396",
+       "34-32:4 34-16:2 32-33:4 33-22:4 22-11:3 11-19:3 19-28:3 28-37:6 37-39:6 39-34:6 16-11:2",
+       "34", ""},
       {"程序052",
        "050000200070004056934000000000002000300657090000300007006900840000078000500000009", "951",
        "52 53 59 72 75 15 24 24 23 21 13 48 44 24",
@@ -164,6 +174,41 @@ TEST(TrivalueSetChain, NeedsEveryLinkToBeStrong) {
   EXPECT_EQ(struck(trivalueChain("41 52 63", "18 78")), "") << "the side cell has a third place";
   EXPECT_EQ(struck(trivalueChain("41 52", "18 78 88")), "") << "the roof is part of a group";
   EXPECT_EQ(struck(trivalueChain("41 52", "18 28 78")), "") << "the far group is half seen";
+}
+
+// Beside the three cells above, r1c9 holds 1 of their pair and the extra of r1c4 or of r1c7, and
+// so takes that cell's place with an extra of its own, 7. Where the three alone would also do (the
+// first case), the four come first.
+TEST(TrivalueSetChain, LetsAFourthCellStandInForAnExtra) {
+  struct Case {
+    std::string_view fourth, bivalue;
+    int lastDigit;
+    std::string_view lastLink, cause;
+  };
+  const Case cases[] = {
+      {"r1c9{147}", "r5c2{35}", 5, "52 57", "11 14 17 19 41 45 46 75 76 78 78 18 52 52 57"},
+      {"r1c9{157}", "r5c2{34}", 4, "52 54", "11 14 17 19 41 45 46 75 76 78 78 18 52 52 54"},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.fourth);
+    const std::string narrowed =
+        fmt::format("r1c1{{123}} r1c4{{124}} r1c7{{125}} {} {}", each.fourth, each.bivalue);
+    const Finding finding =
+        run("程序043", boardWith({{3, House::row(4), "41 45 46"},
+                                  {6, House::row(4), "45 46"},
+                                  {3, House::row(7), "75 76 78"},
+                                  {6, House::row(7), "75 76 78"},
+                                  {4, House::column(8), "18 78"},
+                                  {7, House::column(8), "18 78"},
+                                  {3, House::box(4), "41 52"},
+                                  {each.lastDigit, House::row(5), each.lastLink}},
+                                 narrowed));
+    ASSERT_EQ(finding.parts.size(), 1);
+    const Part& part = finding.parts.front();
+    EXPECT_EQ(struck(part), "213 313 813 913");
+    EXPECT_EQ(ids(part.leadingStrike().cause), each.cause);
+    EXPECT_EQ(ids(cellsCoded(part, CellCode::kSecondSet)), "11 14 17 45 46 75 76");
+  }
 }
 
 }  // namespace
