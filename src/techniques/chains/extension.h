@@ -61,6 +61,9 @@ struct EntryFit {
   bool box = true;
   bool row = true;
   bool column = true;
+  // A single cell that reaches through one house only, such as one of two places on a line of a
+  // box, may be entered as a group of that house would be.
+  bool narrowCell = true;
 
   // Such a node is entered only from a single cell or from an end of the same reach.
   static constexpr EntryFit strict(Reach end) {
@@ -68,14 +71,16 @@ struct EntryFit {
                ? EntryFit{}
                : EntryFit{true, end == Reach::kBox, end == Reach::kRow, end == Reach::kColumn};
   }
-  // It is entered through any house that the end allows.
-  static constexpr EntryFit lenient(Reach end) {
+  // The first step from a strong link or from a set of cells: a group is entered through any house
+  // that the end allows, but a single cell only if it reaches through all three.
+  static constexpr EntryFit firstStep(Reach end) {
     return {true, allows(end, HouseKind::kBox), allows(end, HouseKind::kRow),
-            allows(end, HouseKind::kColumn)};
+            allows(end, HouseKind::kColumn), false};
   }
 
   constexpr bool accepts(const Node& node, Cell endCell) const {
     if (node.reach == Reach::kAll) return single;
+    if (!node.isGroup() && !narrowCell) return false;
     return (node.reach == Reach::kBox ? box : (node.reach == Reach::kRow ? row : column)) &&
            node.sight().contains(endCell);
   }

@@ -6,7 +6,7 @@ namespace qelvani::chains {
 namespace {
 
 EntryFit entryFit(const Chain& chain, Fit rule) {
-  if (rule == Fit::kLenient) return EntryFit::lenient(chain.end.reach);
+  if (rule == Fit::kFirstStep) return EntryFit::firstStep(chain.end.reach);
   EntryFit fit = EntryFit::strict(chain.end.reach);
   if (rule == Fit::kPlain) fit.single = chain.end.reach == Reach::kAll;
   if (rule == Fit::kPlainByFirstEnd) fit.single = chain.steps().front().far.reach == Reach::kAll;

@@ -9,7 +9,7 @@ namespace qelvani::chains {
 // How a level judges the entry of a house link. See EntryFit.
 enum class Fit : std::uint8_t {
   kStrict,
-  kLenient,
+  kFirstStep,
   kPlain,            // Strict, and a node of full reach is entered only from an end of full reach.
   kPlainByFirstEnd,  // The same, but it is the end of the first level that must have full reach.
 };
@@ -48,8 +48,8 @@ using Levels = std::span<const Level>;
 // the first from a start that ends in a set of cells, the first from a pattern with a digit of its
 // own at each end, and every later one.
 inline constexpr Level kLevelAfterLink{.ways = {.switchesIntoBentLinks = false},
-                                       .fit = Fit::kLenient};
-inline constexpr Level kLevelAfterSet{.ways = {.switches = false}, .fit = Fit::kLenient};
+                                       .fit = Fit::kFirstStep};
+inline constexpr Level kLevelAfterSet{.ways = {.switches = false}, .fit = Fit::kFirstStep};
 inline constexpr Level kLevelAfterPattern{.returns = Return::kBySwitch};
 inline constexpr Level kDeeperLevel{
     .tests = {EndTest::kCrossedDigitsFromWideStart, EndTest::kLoop, EndTest::kCommonDigit}};

@@ -131,8 +131,31 @@ TEST(Extension, EntersAGroupOnlyThroughAHouseThatHoldsAllOfIt) {
   EXPECT_EQ(stepsFrom(board, end(91, 5)), "");
   EXPECT_EQ(stepsFrom(board, end(19, 5, reach), {.fit = EntryFit::strict(reach)}),
             "[11 all = 91 all]");
-  EXPECT_EQ(stepsFrom(board, end(19, 5, reach), {.fit = EntryFit::lenient(reach)}),
+  EXPECT_EQ(stepsFrom(board, end(19, 5, reach), {.fit = EntryFit::firstStep(reach)}),
             "[11 12 r = 33 all][11 all = 91 all]");
+}
+
+TEST(Extension, TheFirstStepEntersOneHouseOnlyAtAGroupThatLiesInTheEndsHouse) {
+  struct Entry {
+    const char* places;
+    int from;
+    const char* firstStep;
+    const char* deeperStep;
+  };
+  for (const Entry& c : std::initializer_list<Entry>{
+           {"11 13 91", 91, "", "[11 c = 13 c]"},
+           {"11 31 19", 19, "", "[11 r = 31 r]"},
+           {"11 12 17 33", 33, "[11 12 b = 17 all]", "[11 12 b = 17 all]"},
+           {"11 12 13 17 91", 91, "", ""},
+       }) {
+    const Board board = withPlaces(c.places);
+    EXPECT_EQ(stepsFrom(board, end(c.from, 5), {.fit = EntryFit::firstStep(Reach::kAll)}),
+              c.firstStep)
+        << c.places;
+    EXPECT_EQ(stepsFrom(board, end(c.from, 5), {.fit = EntryFit::strict(Reach::kAll)}),
+              c.deeperStep)
+        << c.places;
+  }
 }
 
 TEST(Extension, MeetsTheChainOnlyAtTheCellItMayReturnTo) {

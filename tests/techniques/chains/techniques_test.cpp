@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <tuple>
+
 #include "board/text.h"
 #include "support/boards.h"
 #include "support/firing.h"
@@ -15,6 +18,26 @@ constexpr auto column = House::column;
 std::string cause(const Part& part) { return ids(part.leadingStrike().cause); }
 
 TEST(Chains, EveryVariantFires) { expectEveryVariantFires("chains"); }
+
+// On each board the module would go on to a fifteenth part, but it returns as soon as fourteen
+// stand.
+TEST(Chains, SomeSearchesStopAtFourteenParts) {
+  const std::string rectangles =
+      "073086000000300027020000080300000019000907000240000008050000030610004000000650170 "
+      "073286901890305027020079080367008019080907000249003708754891030612734895938652174 "
+      "474 551 554 575 576 585 596";
+  for (const auto& [module, arguments, board] :
+       std::initializer_list<std::tuple<const char*, Arguments, std::string>>{
+           {"程序50",
+            {0, 0},
+            "100600003009008600068310420080000507001000900702000030017086390005100200800004005 "
+            "174692853329458671568317429083001547001700982702840136217586394005170268806004715"},
+           {"程序021", {0, 0}, rectangles},
+           {"程序022", {2, 0}, rectangles},
+       }) {
+    EXPECT_EQ(run(module, boardOf(board), arguments).parts.size(), 14) << module;
+  }
+}
 
 TEST(XChain, ListsAndDrawsTheChainInOrder) {
   const Finding finding = run("程序40", boardWith({{5, row(1), "11 15"}, {5, row(4), "41 46"}}));
@@ -179,6 +202,17 @@ TEST(AlmostRectangle, LinksTheTwoThingsThatKeepItFromBeingDeadly) {
        }) {
     EXPECT_EQ(rectangleStarts(board), starts);
   }
+}
+
+TEST(AlmostRectangle, ChainsGrowFromTheFirstElevenStartsOnly) {
+  const Board board = boardOf(
+      "050002040600004003004790500430000900001080600002000054005048200700100005040200090 "
+      "050002049600004023204793500430020900501480632002000054005048200720100405040200390 "
+      "651 677 997");
+  const std::string starts = rectangleStarts(board);
+  ASSERT_GT(std::ranges::count(starts, ' ') + 1, 11) << starts;
+  // The twelfth would strike 646 too.
+  EXPECT_EQ(struck(run("程序021", board)), "118 388 628");
 }
 
 TEST(AlmostRectangle, BothModulesShowALockedRectangleAlike) {
