@@ -24,6 +24,7 @@ int difficultyOf(const TechniqueRow& row);
 //
 // Every other lineage climbs towards the end of the list. The others seek the rows that earlier
 // lineages have used least.
-std::vector<Specimen> breed(const TechniqueList& list, int lineages, int tries, std::uint32_t seed);
+std::vector<Specimen> breed(const TechniqueList& list, int lineages, int tries, std::uint32_t seed,
+                            unsigned threads);
 
 }  // namespace qelvani::tools

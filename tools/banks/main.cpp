@@ -132,13 +132,15 @@ int main(int argc, char** argv) {
   int lineages = 4096;
   int tries = 250;
   std::uint32_t seed = 1;
+  unsigned threads = 0;
   app.add_option("--lineages", lineages);
   app.add_option("--tries", tries, "Changes of givens to try in each lineage");
   app.add_option("--seed", seed);
+  app.add_option("--threads", threads, "Threads to breed on; by default one for each core");
   CLI11_PARSE(app, argc, argv);
   try {
     const qelvani::TechniqueList list = shippedList();
-    Stock stock(list, breed(list, lineages, tries, seed));
+    Stock stock(list, breed(list, lineages, tries, seed, threads));
     fillBanks(stock);
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
