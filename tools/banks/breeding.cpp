@@ -31,6 +31,7 @@ std::optional<Specimen> examine(const Grid& givens, TechniqueList& list, int lin
       specimen.hardestRow = row;
     }
   }
+  if (!specimen.rowsUsed.empty()) specimen.lastOrder = list.rows()[specimen.rowsUsed.back()].order;
   return specimen;
 }
 

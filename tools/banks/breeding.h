@@ -13,7 +13,8 @@ struct Specimen {
   std::vector<int> rowsUsed;  // In the list's order.
   int hardestRow = 0;         // The last of those with the highest difficulty.
   int techniqueSteps = 0;
-  int lineage = 0;  // Puzzles of one lineage are a few changes of givens apart.
+  int lastOrder = 0;  // The order of the last row used, which its tables name as the highest.
+  int lineage = 0;    // Puzzles of one lineage are a few changes of givens apart.
 };
 
 int difficultyOf(const TechniqueRow& row);
