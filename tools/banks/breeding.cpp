@@ -31,6 +31,7 @@ std::optional<Specimen> examine(const Grid& givens, TechniqueList& list, int lin
       specimen.hardestRow = row;
     }
   }
+  if (!specimen.rowsUsed.empty()) specimen.lastOrder = list.rows()[specimen.rowsUsed.back()].order;
   return specimen;
 }
 
@@ -64,15 +65,16 @@ std::vector<Specimen> followLineage(TechniqueList list, int lineage, int tries, 
 
 int difficultyOf(const TechniqueRow& row) { return number(row.difficulty); }
 
-std::vector<Specimen> breed(const TechniqueList& list, int lineages, int tries,
-                            std::uint32_t seed) {
+std::vector<Specimen> breed(const TechniqueList& list, int lineages, int tries, std::uint32_t seed,
+                            unsigned threads) {
   std::vector<Specimen> all;
   std::vector<int> examplesOfRow(list.rows().size());
   for (int first = 0; first < lineages; first += kBatchSize) {
     std::vector<std::vector<Specimen>> batch(std::min(kBatchSize, lineages - first));
-    forEachInParallel(batch.size(), [&](int i) {
-      batch[i] = followLineage(list, first + i, tries, seed, examplesOfRow);
-    });
+    forEachInParallel(
+        batch.size(),
+        [&](int i) { batch[i] = followLineage(list, first + i, tries, seed, examplesOfRow); },
+        threads);
     for (const std::vector<Specimen>& lineage : batch) {
       all.insert(all.end(), lineage.begin(), lineage.end());
       for (const Specimen& specimen : lineage) {

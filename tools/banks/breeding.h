@@ -13,7 +13,8 @@ struct Specimen {
   std::vector<int> rowsUsed;  // In the list's order.
   int hardestRow = 0;         // The last of those with the highest difficulty.
   int techniqueSteps = 0;
-  int lineage = 0;  // Puzzles of one lineage are a few changes of givens apart.
+  int lastOrder = 0;  // The order of the last row used, which its tables name as the highest.
+  int lineage = 0;    // Puzzles of one lineage are a few changes of givens apart.
 };
 
 int difficultyOf(const TechniqueRow& row);
@@ -24,6 +25,7 @@ int difficultyOf(const TechniqueRow& row);
 //
 // Every other lineage climbs towards the end of the list. The others seek the rows that earlier
 // lineages have used least.
-std::vector<Specimen> breed(const TechniqueList& list, int lineages, int tries, std::uint32_t seed);
+std::vector<Specimen> breed(const TechniqueList& list, int lineages, int tries, std::uint32_t seed,
+                            unsigned threads);
 
 }  // namespace qelvani::tools

@@ -4,7 +4,9 @@
 #include <fmt/os.h>
 
 #include <CLI/CLI.hpp>
+#include <cstdlib>
 #include <map>
+#include <optional>
 #include <set>
 #include <span>
 
@@ -17,16 +19,22 @@ namespace {
 
 constexpr std::size_t kBankSize = 100;
 
-// Banks whose hardest rows have a difficulty in this range. They share its puzzles, easiest first.
-struct Tier {
+// A bank of puzzles whose hardest rows have a difficulty in this range. The exercises, and the test
+// bank beside them, aim at a mean order of the last row that their puzzles need, which their tables
+// name as the highest. The aims rise with the exercises' numbers, a few rows apart, so that a small
+// change in what a row finds keeps them in order. A bank with no aim takes its rows in turn. The
+// banks choose in this order, the hardest first.
+struct Grade {
+  int bank;
   int lowest;
   int highest;
-  std::vector<int> banks;
+  std::optional<int> aim;
 };
 
-const std::vector<Tier> kTiers = {
-    {9, 10, {301}},          {8, 8, {304}},      {8, 8, {314}}, {7, 7, {310, 311, 312, 313}},
-    {6, 6, {307, 308, 309}}, {5, 5, {305, 306}},
+const std::vector<Grade> kGrades = {
+    {301, 9, 10, {}}, {304, 8, 8, 88}, {314, 8, 8, 76}, {313, 7, 7, 69},
+    {312, 7, 7, 64},  {311, 7, 7, 60}, {310, 7, 7, 56}, {309, 6, 6, 51},
+    {308, 6, 6, 45},  {307, 6, 6, 38}, {306, 5, 5, 31}, {305, 5, 5, 23},
 };
 
 class Stock {
@@ -57,30 +65,75 @@ class Stock {
     return inListOrder;
   }
 
-  // The tier's rows take turns, so that no common one crowds out the others.
-  std::vector<std::string> graded(const Tier& tier) {
-    const std::size_t wanted = kBankSize * tier.banks.size();
-    std::multimap<std::pair<int, int>, std::string> lines;
-    for (std::size_t before = SIZE_MAX; lines.size() != before;) {
-      before = lines.size();
-      std::set<int> rowsServed;
-      for (const Specimen& each : specimens_) {
-        const int difficulty = difficultyOf(rows_[each.hardestRow]);
-        if (lines.size() == wanted || difficulty < tier.lowest || difficulty > tier.highest)
-          continue;
-        if (isTaken(each, tier.lowest) || !rowsServed.insert(each.hardestRow).second) continue;
-        lines.emplace(hardness(each), take(each, tier.lowest));
-      }
+  // Easiest first.
+  std::vector<const Specimen*> graded(const Grade& grade) {
+    std::vector<const Specimen*> candidates;
+    for (const Specimen& each : specimens_) {
+      const int difficulty = difficultyOf(rows_[each.hardestRow]);
+      if (grade.lowest <= difficulty && difficulty <= grade.highest) candidates.push_back(&each);
     }
-    if (lines.size() < wanted) {
-      throw InputError(fmt::format("only {} puzzles of difficulty {}", lines.size(), tier.lowest));
+    Chosen chosen;
+    if (grade.aim) {
+      aimAt(*grade.aim, candidates, grade.lowest, chosen);
+    } else {
+      takeRowsInTurn(candidates, grade.lowest, chosen);
     }
-    std::vector<std::string> easiestFirst;
-    for (const auto& [rank, line] : lines) easiestFirst.push_back(line);
+    if (chosen.size() < kBankSize) {
+      throw InputError(fmt::format("only {} puzzles for {}", chosen.size(), grade.bank));
+    }
+    std::vector<const Specimen*> easiestFirst;
+    for (const auto& [rank, each] : chosen) easiestFirst.push_back(each);
     return easiestFirst;
   }
 
  private:
+  using Chosen = std::multimap<std::pair<int, int>, const Specimen*>;
+
+  // So that no common row crowds out the others.
+  void takeRowsInTurn(const std::vector<const Specimen*>& candidates, int purpose, Chosen& chosen) {
+    for (std::size_t before = SIZE_MAX; chosen.size() != before;) {
+      before = chosen.size();
+      std::set<int> rowsServed;
+      for (const Specimen* each : candidates) {
+        if (chosen.size() == kBankSize || isTaken(*each, purpose)) continue;
+        if (!rowsServed.insert(each->hardestRow).second) continue;
+        take(*each, purpose);
+        chosen.emplace(hardness(*each), each);
+      }
+    }
+  }
+
+  // Takes the puzzle nearest the aim from above while the mean of those taken is under it, and
+  // from below while it is not, or from the other side when one runs out. Of those on a side, a
+  // hardest row that the bank has needed less often comes first.
+  void aimAt(int aim, std::vector<const Specimen*> candidates, int purpose, Chosen& chosen) {
+    std::ranges::stable_sort(candidates, {},
+                             [&](const Specimen* each) { return std::abs(each->lastOrder - aim); });
+    std::map<int, int> timesOfRow;
+    int sum = 0;
+    const auto nearest = [&](bool fromAbove) {
+      const Specimen* best = nullptr;
+      for (const Specimen* each : candidates) {
+        if ((each->lastOrder > aim) != fromAbove) continue;
+        if (best && timesOfRow[each->hardestRow] >= timesOfRow[best->hardestRow]) continue;
+        if (isTaken(*each, purpose)) continue;
+        best = each;
+        if (timesOfRow[best->hardestRow] == 0) break;
+      }
+      return best;
+    };
+    while (chosen.size() < kBankSize) {
+      const bool fromAbove = sum < aim * std::ssize(chosen);
+      const Specimen* next = nearest(fromAbove);
+      if (!next) next = nearest(!fromAbove);
+      if (!next) return;
+      ++timesOfRow[next->hardestRow];
+      sum += next->lastOrder;
+      take(*next, purpose);
+      chosen.emplace(hardness(*next), next);
+    }
+  }
+
   static std::pair<int, int> hardness(const Specimen& specimen) {
     return {specimen.hardestRow, specimen.techniqueSteps};
   }
@@ -110,14 +163,19 @@ void fillBanks(Stock& stock) {
             stock.examples(false));
   writeBank(303, "Examples of the rows that have a page: givens | page | technique",
             stock.examples(true));
-  for (const Tier& tier : kTiers) {
-    const std::vector<std::string> lines = stock.graded(tier);
-    const std::string description =
-        fmt::format("The hardest row needed has difficulty {}{}.", tier.lowest,
-                    tier.highest > tier.lowest ? " or more" : "");
-    for (std::size_t i = 0; i < tier.banks.size(); ++i) {
-      writeBank(tier.banks[i], description, std::span(lines).subspan(i * kBankSize, kBankSize));
+  for (const Grade& grade : kGrades) {
+    std::vector<std::string> lines;
+    double sum = 0;
+    for (const Specimen* each : stock.graded(grade)) {
+      lines.push_back(qelvani::toText(each->givens));
+      sum += each->lastOrder;
     }
+    writeBank(grade.bank,
+              fmt::format("The hardest row needed has difficulty {}{}.", grade.lowest,
+                          grade.highest > grade.lowest ? " or more" : ""),
+              lines);
+    fmt::print(stderr, "{}: the last row needed is at {:.1f} on average\n", grade.bank,
+               sum / std::ssize(lines));
   }
 }
 
@@ -132,13 +190,15 @@ int main(int argc, char** argv) {
   int lineages = 4096;
   int tries = 250;
   std::uint32_t seed = 1;
+  unsigned threads = 0;
   app.add_option("--lineages", lineages);
   app.add_option("--tries", tries, "Changes of givens to try in each lineage");
   app.add_option("--seed", seed);
+  app.add_option("--threads", threads, "Threads to breed on; by default one for each core");
   CLI11_PARSE(app, argc, argv);
   try {
     const qelvani::TechniqueList list = shippedList();
-    Stock stock(list, breed(list, lineages, tries, seed));
+    Stock stock(list, breed(list, lineages, tries, seed, threads));
     fillBanks(stock);
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
