@@ -174,8 +174,7 @@ TEST(Wings, ShowTheirCellsInTheOrderOfTheArgument) {
       {"程序31", "r1c1{12} r5c7{12}" + only("1", column(4), "14 54"), "2: 17 51", "54 14 11 57",
        "12: 11 57; 1: 14 54"},
       // The first find leaves r7c1 with the pair of r2c3. Wings keep the pairs they had at the
-      // start,
-      // so these two make no second find.
+      // start, so these two make no second find.
       {"程序31",
        "r1c1{12} r7c5{12} r2c3{34} r7c1{234}" + only("1", row(4), "41 45") +
            only("3", row(5), "51 53"),
