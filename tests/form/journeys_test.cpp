@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QTimer>
+#include <QWindow>
 
 #include "form/widgets/look.h"
 #include "form/window_driver.h"
@@ -89,6 +90,19 @@ TEST_F(Journey, ACandidateIsPlacedOnlyIfTheButtonIsLetGoOverIt) {
         << pressed << " to " << released;
     EXPECT_EQ(display().board.frames.candidate,
               (Candidate{Cell::fromId(released / 10), Digit(released % 10)}));
+  }
+}
+
+// With no window manager to move it, the window follows a drag from the board's margin only.
+TEST_F(Journey, OnlyADragFromTheMarginMovesTheWindow) {
+  ASSERT_FALSE(window.windowHandle()->startSystemMove());
+  const auto position = [&] { return std::pair(window.x(), window.y()); };
+  for (int round = 1; round <= 2; ++round) {
+    const auto [x, y] = position();
+    dragOnBoard({5, 277}, {50, 40});
+    EXPECT_EQ(position(), std::pair(x + 50, y + 40)) << "round " << round;
+    dragOnBoard(middleOf(555), {60, 30});
+    EXPECT_EQ(position(), std::pair(x + 50, y + 40)) << "round " << round;
   }
 }
 

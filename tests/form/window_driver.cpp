@@ -9,15 +9,6 @@
 #include "form/widgets/look.h"
 
 namespace qelvani::test {
-namespace {
-
-QPoint middleOf(int code) {
-  const Point corner = cornerOf({Cell::fromId(code / 10), Digit(code % 10)});
-  return {corner.x + kSquareSize / 2, corner.y + kSquareSize / 2};
-}
-
-}  // namespace
-
 WindowDriver::WindowDriver(const TechniqueList& list) : data(list) {
   window.show();
   focusWindow();
@@ -54,6 +45,11 @@ void WindowDriver::browseWith(const QString& button, const std::function<void(QT
   focusWindow();
 }
 
+QPoint WindowDriver::middleOf(int code) {
+  const Point corner = cornerOf({Cell::fromId(code / 10), Digit(code % 10)});
+  return {corner.x + kSquareSize / 2, corner.y + kSquareSize / 2};
+}
+
 void WindowDriver::clickSquare(int code) {
   QTest::mouseClick(&find("Form1.Board"), Qt::LeftButton, {}, middleOf(code));
 }
@@ -71,6 +67,15 @@ void WindowDriver::hoverSquare(int code) {
   QMouseEvent move(QEvent::MouseMove, middleOf(code), window.mapToGlobal(middleOf(code)),
                    Qt::NoButton, {}, {});
   QApplication::sendEvent(&find("Form1.Board"), &move);
+}
+
+// The events go to the board, as the press makes it take them wherever the pointer goes.
+void WindowDriver::dragOnBoard(QPoint from, QPoint by) {
+  auto& board = find("Form1.Board");
+  const QPoint end = board.mapToGlobal(from) + by;
+  QTest::mousePress(&board, Qt::LeftButton, {}, from);
+  QTest::mouseMove(&board, board.mapFromGlobal(end));
+  QTest::mouseRelease(&board, Qt::LeftButton, {}, board.mapFromGlobal(end));
 }
 
 // A tab in `keys` is the Tab key.

@@ -35,6 +35,9 @@ class WindowDriver : public testing::Test {
   void pressSquare(int code);
   void releaseOver(int code);
   void hoverSquare(int code);
+  // Presses the left button at a point of the board, slides it across the screen and lets go.
+  void dragOnBoard(QPoint from, QPoint by);
+  static QPoint middleOf(int code);
   void typeKeys(const QString& keys);
   void paste(const QString& text);
   void focusWindow();

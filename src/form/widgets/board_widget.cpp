@@ -118,11 +118,12 @@ void BoardWidget::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) pressed_ = square;
 }
 
-// Sliding off the square before letting go takes the click back.
+// Sliding off the square before letting go takes the click back. A release with no press of
+// ours pending ends a drag from the margin, which is the window's to end.
 void BoardWidget::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton) return;
-  const std::optional<Candidate> pressed = std::exchange(pressed_, std::nullopt);
-  if (pressed && pressed == squareUnder(*event)) onClick(*pressed);
+  if (event->button() != Qt::LeftButton || !pressed_) return event->ignore();
+  const Candidate pressed = *std::exchange(pressed_, std::nullopt);
+  if (pressed == squareUnder(*event)) onClick(pressed);
 }
 
 void BoardWidget::mouseMoveEvent(QMouseEvent* event) {
