@@ -170,8 +170,9 @@ class LineRoofs {
   // The first of the given cells that holds the ousted digit on the line beyond the box. On every
   // rectangle or loop that gets this far it is the third cell. The roofs lie in the box, for guards
   // in two boxes leave a cell of the loop beside the first, which holds the locked digit too.
-  // Beyond the roofs, the third cell is the first to hold the ousted digit, and the only one
-  // passed over.
+  // The triple looks among all cells. Beyond the roofs the ousted digit has one place on the line,
+  // and that is the third cell. The quadruple looks among the marked cells only. There the digit
+  // has two places, and the other may come first, but the third is the only one of them marked.
   std::optional<Cell> holderOf(Digit ousted, CellSet among) const {
     return ((places(ousted) & among) - box_).firstIfAny();
   }
