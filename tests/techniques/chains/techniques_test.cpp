@@ -213,6 +213,14 @@ TEST(AlmostRectangle, ChainsGrowFromTheFirstElevenStartsOnly) {
   ASSERT_GT(std::ranges::count(starts, ' ') + 1, 11) << starts;
   // The twelfth would strike 646 too.
   EXPECT_EQ(struck(run("程序021", board)), "118 388 628");
+
+  // Here the eleventh start is the last, and the loop that grows from it heads the finding.
+  const Board eleven = afterSingles(
+      boardOf("307000810000060000050001300009005000400090005000000078002009067010230000605000000"));
+  ASSERT_EQ(std::ranges::count(rectangleStarts(eleven), ' ') + 1, 11);
+  const Finding finding = run("程序021", eleven);
+  EXPECT_EQ(struck(finding), "124 196 228 336 394 428 538 563 626 633 652 662 664");
+  EXPECT_EQ(finding.headline().chinese, "AUR环(p250-2)(不连续环2)");
 }
 
 TEST(AlmostRectangle, BothModulesShowALockedRectangleAlike) {
