@@ -236,6 +236,11 @@ TEST(FixedArrangements, StrikeWhatWouldEmptyACell) {
        "12: 12 13 14 17 18 19 44 64 74 84 94", "11 54 11 15 16 24 34 54", "12: 11 15 16 24 34 54",
        "11 54"},
   });
+  // r9c8 was a flank for r7c5 before, so it is not the target of r8c1 now.
+  const std::string flankedBefore =
+      "005090070000300600203000004730000010000007590000128000090001000000000840000486000 "
+      "005892070987314600213765984738549216000637598009128437894201060006903840300486009 895";
+  EXPECT_TRUE(findsNothing("程序38", flankedBefore));
 }
 
 TEST(FixedArrangements, AChainStartsInTheBoxOfItsLinesFirstBivalueCell) {
