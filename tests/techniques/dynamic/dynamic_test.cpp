@@ -211,5 +211,25 @@ TEST(TrivalueSetChain, LetsAFourthCellStandInForAnExtra) {
   }
 }
 
+// With stacks 1 and 2 swapped, the core r1c1 has the extra, 4, that r1c9 holds, and so r1c9 takes
+// the core's place instead.
+TEST(TrivalueSetChain, LetsAFourthCellStandInForTheCoresExtra) {
+  const Finding finding =
+      run("程序043", boardWith({{3, House::row(4), "42 43 44"},
+                                {6, House::row(4), "42 43"},
+                                {3, House::row(7), "72 73 78"},
+                                {6, House::row(7), "72 73 78"},
+                                {4, House::column(8), "18 78"},
+                                {7, House::column(8), "18 78"},
+                                {3, House::box(5), "44 55"},
+                                {5, House::row(5), "55 57"}},
+                               "r1c1{124} r1c4{123} r1c7{125} r1c9{147} r5c5{35}"));
+  ASSERT_EQ(finding.parts.size(), 1);
+  const Part& part = finding.parts.front();
+  EXPECT_EQ(struck(part), "243 343 843 943");
+  EXPECT_EQ(ids(part.leadingStrike().cause), "11 14 17 19 44 42 43 72 73 78 78 18 55 55 57");
+  EXPECT_EQ(ids(cellsCoded(part, CellCode::kSecondSet)), "11 14 17 42 43 72 73");
+}
+
 }  // namespace
 }  // namespace qelvani::test
