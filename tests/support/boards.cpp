@@ -60,6 +60,16 @@ Board boardWith(std::initializer_list<Places> confined, std::string_view narrowe
   return board;
 }
 
+Board withCellsMoved(const Board& board, Cell (*where)(Cell)) {
+  Grid values;
+  for (Cell cell : kCells) values[where(cell)] = board.value(cell);
+  Board result(values);
+  for (Cell cell : kCells) {
+    for (Digit digit : ~board.candidates(cell)) result.strike(digit, where(cell));
+  }
+  return result;
+}
+
 Board afterSingles(Board board) {
   while (const std::optional<Single> single = findSingle(board)) {
     board.place(single->cell, single->digit);

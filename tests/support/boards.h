@@ -29,6 +29,9 @@ struct Places {
 // The board of boardOf(narrowed), with digits confined to these places.
 Board boardWith(std::initializer_list<Places> confined, std::string_view narrowed = "");
 
+// The board with the value and candidates of each cell moved to where(cell). Values become givens.
+Board withCellsMoved(const Board& board, Cell (*where)(Cell));
+
 // The board once singles have run out.
 Board afterSingles(Board board);
 

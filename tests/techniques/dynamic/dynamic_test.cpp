@@ -179,30 +179,34 @@ TEST(TrivalueSetChain, NeedsEveryLinkToBeStrong) {
 // Beside the three cells above, r1c9 holds 1 of their pair and the extra of r1c4 or of r1c7, and
 // so takes that cell's place with an extra of its own, 7. Where the three alone would also do (the
 // first case), the four come first.
+struct FourthCell {
+  std::string_view fourth, bivalue;
+  int lastDigit;
+  std::string_view lastLink, cause;
+};
+constexpr FourthCell kForTheSecond{"r1c9{147}", "r5c2{35}", 5, "52 57",
+                                   "11 14 17 19 41 45 46 75 76 78 78 18 52 52 57"};
+constexpr FourthCell kForTheThird{"r1c9{157}", "r5c2{34}", 4, "52 54",
+                                  "11 14 17 19 41 45 46 75 76 78 78 18 52 52 54"};
+
+Board fourthCellBoard(const FourthCell& each) {
+  const std::string narrowed =
+      fmt::format("r1c1{{123}} r1c4{{124}} r1c7{{125}} {} {}", each.fourth, each.bivalue);
+  return boardWith({{3, House::row(4), "41 45 46"},
+                    {6, House::row(4), "45 46"},
+                    {3, House::row(7), "75 76 78"},
+                    {6, House::row(7), "75 76 78"},
+                    {4, House::column(8), "18 78"},
+                    {7, House::column(8), "18 78"},
+                    {3, House::box(4), "41 52"},
+                    {each.lastDigit, House::row(5), each.lastLink}},
+                   narrowed);
+}
+
 TEST(TrivalueSetChain, LetsAFourthCellStandInForAnExtra) {
-  struct Case {
-    std::string_view fourth, bivalue;
-    int lastDigit;
-    std::string_view lastLink, cause;
-  };
-  const Case cases[] = {
-      {"r1c9{147}", "r5c2{35}", 5, "52 57", "11 14 17 19 41 45 46 75 76 78 78 18 52 52 57"},
-      {"r1c9{157}", "r5c2{34}", 4, "52 54", "11 14 17 19 41 45 46 75 76 78 78 18 52 52 54"},
-  };
-  for (const Case& each : cases) {
+  for (const FourthCell& each : {kForTheSecond, kForTheThird}) {
     SCOPED_TRACE(each.fourth);
-    const std::string narrowed =
-        fmt::format("r1c1{{123}} r1c4{{124}} r1c7{{125}} {} {}", each.fourth, each.bivalue);
-    const Finding finding =
-        run("程序043", boardWith({{3, House::row(4), "41 45 46"},
-                                  {6, House::row(4), "45 46"},
-                                  {3, House::row(7), "75 76 78"},
-                                  {6, House::row(7), "75 76 78"},
-                                  {4, House::column(8), "18 78"},
-                                  {7, House::column(8), "18 78"},
-                                  {3, House::box(4), "41 52"},
-                                  {each.lastDigit, House::row(5), each.lastLink}},
-                                 narrowed));
+    const Finding finding = run("程序043", fourthCellBoard(each));
     ASSERT_EQ(finding.parts.size(), 1);
     const Part& part = finding.parts.front();
     EXPECT_EQ(struck(part), "213 313 813 913");
@@ -211,19 +215,16 @@ TEST(TrivalueSetChain, LetsAFourthCellStandInForAnExtra) {
   }
 }
 
-// With stacks 1 and 2 swapped, the core r1c1 has the extra, 4, that r1c9 holds, and so r1c9 takes
-// the core's place instead.
+Cell withFirstStacksSwapped(Cell cell) {
+  const int column = cell.column();
+  return Cell::at(cell.row(), column <= 3 ? column + 3 : (column <= 6 ? column - 3 : column));
+}
+
+// The first case with stacks 1 and 2 swapped: the core, now r1c1, has the extra 4 that r1c9
+// holds, and so r1c9 takes the core's place instead.
 TEST(TrivalueSetChain, LetsAFourthCellStandInForTheCoresExtra) {
   const Finding finding =
-      run("程序043", boardWith({{3, House::row(4), "42 43 44"},
-                                {6, House::row(4), "42 43"},
-                                {3, House::row(7), "72 73 78"},
-                                {6, House::row(7), "72 73 78"},
-                                {4, House::column(8), "18 78"},
-                                {7, House::column(8), "18 78"},
-                                {3, House::box(5), "44 55"},
-                                {5, House::row(5), "55 57"}},
-                               "r1c1{124} r1c4{123} r1c7{125} r1c9{147} r5c5{35}"));
+      run("程序043", withCellsMoved(fourthCellBoard(kForTheSecond), withFirstStacksSwapped));
   ASSERT_EQ(finding.parts.size(), 1);
   const Part& part = finding.parts.front();
   EXPECT_EQ(struck(part), "243 343 843 943");

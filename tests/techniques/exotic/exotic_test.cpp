@@ -50,16 +50,6 @@ std::string struckInOrder(const Part& part, CellSet within) {
 
 Cell mirrored(Cell cell) { return Cell::at(cell.column(), cell.row()); }
 
-Board transposed(const Board& board) {
-  Grid values;
-  for (Cell cell : kCells) values[mirrored(cell)] = board.value(cell);
-  Board result(values);
-  for (Cell cell : kCells) {
-    for (Digit digit : ~board.candidates(cell)) result.strike(digit, mirrored(cell));
-  }
-  return result;
-}
-
 TEST(Exotic, EveryVariantFires) { expectEveryVariantFires("exotic"); }
 
 // Each board has the look of the pattern, yet a solution that uses the candidate.
@@ -137,7 +127,7 @@ TEST(Exotic, PatternsAlongALineAreFoundAlongColumnsToo) {
     ASSERT_FALSE(expected.empty());
     for (Candidate& candidate : expected) candidate.cell = mirrored(candidate.cell);
     std::ranges::sort(expected);
-    EXPECT_TRUE(run(module, transposed(boardOf(text))).struck() == expected);
+    EXPECT_TRUE(run(module, withCellsMoved(boardOf(text), mirrored)).struck() == expected);
   }
 }
 
