@@ -144,8 +144,7 @@ std::optional<Tail> longTail(const Board& board, House crossLine, Cell head, Dig
 // Hangs the first two tails from the cross lines, each with the pair that it hands on. The outer
 // digits go last, the second tail's first.
 bool addTails(const Board& board, const Sectors& crossLines, CellSet chute, Chain& chain) {
-  int tails = 0;
-  std::array<Sectors, 2> outer;
+  std::optional<Sectors> firstOuter;  // Set once the first tail hangs.
   for (const auto& [crossLine, pair] : crossLines) {
     for (House box : boxesMeeting(crossLine.cells() - chute)) {
       const auto head = firstShaped(board, crossLine.cells() & box.cells(), {4, pair});
@@ -156,10 +155,12 @@ bool addTails(const Board& board, const Sectors& crossLines, CellSet chute, Chai
       chain.cells.append(tail->cells);
       chain.cleared.append(tail->cleared);
       chain.shown.push_back(tail->box);
-      outer[tails] = tail->outer;
-      if (++tails < 2) continue;
-      chain.cleared.append(outer[1]);
-      chain.cleared.append(outer[0]);
+      if (!firstOuter) {
+        firstOuter = tail->outer;
+        continue;
+      }
+      chain.cleared.append(tail->outer);
+      chain.cleared.append(*firstOuter);
       return true;
     }
   }
